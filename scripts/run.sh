@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds Tiktora and starts the clock.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTIKTORA_TESTS=OFF -DTIKTORA_BENCHMARKS=OFF
+cmake --build build --target tiktora -j "$(nproc)"
+exec build/tiktora

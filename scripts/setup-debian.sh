@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Tiktora need, skipping the ones
+# already installed. Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
+    fonts-dejavu-core fonts-liberation2
+    # tests and benchmarks
+    libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils x11-apps libfaketime
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

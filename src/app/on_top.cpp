@@ -1,0 +1,16 @@
+#include "app/on_top.h"
+
+namespace tiktora {
+
+void writeOnTop(Form1& form, Platform& platform, TruthValue value)
+{
+    platform.setKeepAbove(value != False);
+    form.OnTop = value;
+}
+
+TruthValue readOnTop(const Form1& form)
+{
+    return form.OnTop;
+}
+
+} // namespace tiktora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/platform.h"
+
+namespace tiktora {
+
+// The main window's OnTop property. Writing it puts the window into the always-on-top band (any
+// non-zero value) or takes it out (0), then stores the value as written, whatever the platform did.
+void writeOnTop(Form1& form, Platform& platform, TruthValue value);
+
+// The value last written; asks nothing of the platform.
+[[nodiscard]] TruthValue readOnTop(const Form1& form);
+
+} // namespace tiktora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tiktora {
+
+// Chooses the X11 platform unless the user has chosen one: a Wayland client cannot keep itself on
+// top, bring itself back or move itself, so on Wayland the clock runs through XWayland.
+void chooseWindowingPlatform();
+
+// Why the clock cannot open its window on the X display it is about to use, or nothing when it can.
+[[nodiscard]] std::optional<std::string> displayProblem();
+
+} // namespace tiktora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/qt/form1_window.h"
+#include "ui/qt/qt_platform.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace tiktora {
+
+// Runs the main window on the desktop: creates the model and its window, runs the handlers on
+// their events (load, clicks, timers, close) and brings the window in step after each.
+class Form1Host final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1Host)
+
+public:
+    explicit Form1Host(QtPlatform::WallClock wallClock = &QTime::currentTime, const QLocale& locale = QLocale());
+
+    // Runs the load handler and shows the window; the first tick follows at the next second.
+    void start();
+
+    [[nodiscard]] const Form1& model() const { return form; }
+    [[nodiscard]] Form1Window& window() { return mainWindow; }
+
+private:
+    template <typename Handler>
+    void run(Handler handler)
+    {
+        handler();
+        mainWindow.sync();
+    }
+
+    void connectButtons();
+    void tick();
+    void scheduleTick();
+
+    QtPlatform::WallClock wallClock;
+    Form1 form;
+    Form1Window mainWindow;
+    QtPlatform platform;
+    QTimer tickTimer;
+};
+
+} // namespace tiktora

@@ -1,0 +1,25 @@
+#include "app/qt/display_check.h"
+#include "app/qt/host.h"
+#include "ui/qt/fonts.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    tiktora::chooseWindowingPlatform();
+    if (const auto problem = tiktora::displayProblem()) {
+        std::fprintf(stderr, "tiktora: %s\n", problem->c_str());
+        return 1;
+    }
+
+    // The clock takes no command line: Qt sees only the program's name.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    QApplication application(qtArgumentCount, argv);
+    QApplication::setApplicationName(QStringLiteral("tiktora"));
+    tiktora::substituteFontFamilies();
+
+    tiktora::Form1Host host;
+    host.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/platform.h"
+
+namespace tiktora {
+
+// Runs once before the main window is first shown: keeps it above other windows, writes the hour
+// angle into Text3 and shows the second, minute and hour hands where they stand (straight up).
+void loadForm1(Form1& form, Platform& platform);
+
+// Runs once as the main window closes: takes it out of the always-on-top band. Nothing is saved.
+void unloadForm1(Form1& form, Platform& platform);
+
+// The "_" button: minimises the main window; the clock goes on ticking.
+void clickCommand6(Platform& platform);
+
+} // namespace tiktora

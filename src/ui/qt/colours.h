@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/controls.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace tiktora {
+
+// An RGB colour as it is, a system colour from the desktop's palette.
+[[nodiscard]] QColor toQColor(const Colour& colour, const QPalette& palette);
+
+} // namespace tiktora

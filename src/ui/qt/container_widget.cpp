@@ -1,0 +1,55 @@
+#include "ui/qt/container_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tiktora {
+
+ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QPixmap backPicture)
+    : QWidget(parent), controlPainter(palette()), picture(std::move(backPicture))
+{
+    QPalette backPalette = palette();
+    backPalette.setColor(QPalette::Window, back);
+    setPalette(backPalette);
+    setAutoFillBackground(true);
+}
+
+void ContainerWidget::addWindowless(const Control& control)
+{
+    paintedControls.insert(paintedControls.begin(), {&control, controlPainter.appearanceOf(control)});
+}
+
+void ContainerWidget::syncWindowless()
+{
+    for (PaintedControl& painted : paintedControls) {
+        Appearance now = controlPainter.appearanceOf(*painted.control);
+        if (now == painted.shown) {
+            continue;
+        }
+        if (painted.shown.visible) {
+            update(ControlPainter::paintedBounds(*painted.control, painted.shown));
+        }
+        if (now.visible) {
+            update(ControlPainter::paintedBounds(*painted.control, now));
+        }
+        painted.shown = std::move(now);
+    }
+}
+
+void ContainerWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Smooth scaling keeps the picture soft rather than blocky on a scaled (HiDPI) screen.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    if (!picture.isNull()) {
+        painter.drawPixmap(event->rect(), picture, event->rect());
+    }
+    for (const PaintedControl& painted : paintedControls) {
+        if (painted.shown.visible
+            && ControlPainter::paintedBounds(*painted.control, painted.shown).intersects(event->rect())) {
+            controlPainter.paint(painter, *painted.control);
+        }
+    }
+}
+
+} // namespace tiktora

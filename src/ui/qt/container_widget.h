@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/qt/control_painter.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+namespace tiktora {
+
+// The client area of a window or a frame: it fills itself with its back colour or picture and
+// paints its windowless controls, the lowest in the control list first.
+class ContainerWidget final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ContainerWidget)
+
+public:
+    ContainerWidget(QWidget* parent, const QColor& back, QPixmap picture = {});
+
+    // Adds a windowless control beneath all the ones added before: controls come in list order,
+    // topmost first.
+    void addWindowless(const Control& control);
+    // Schedules a repaint of just those controls whose appearance changed since the last call.
+    void syncWindowless();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct PaintedControl {
+        const Control* control;
+        Appearance shown;
+    };
+
+    ControlPainter controlPainter;
+    QPixmap picture;
+    std::vector<PaintedControl> paintedControls; // lowest first
+};
+
+} // namespace tiktora

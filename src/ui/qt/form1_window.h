@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/form1.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace tiktora {
+
+class ContainerWidget;
+
+// The main window on the desktop: renders the control model. Buttons, text boxes, the picture box
+// and the frame are real widgets, stacked and tab-ordered as the control list says; labels, shapes
+// and lines are painted by the container they lie on. sync() brings the widgets in step with the
+// model after a handler has run, repainting only what changed.
+class Form1Window final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1Window)
+
+public:
+    explicit Form1Window(const Form1& form);
+
+    void sync();
+    // The widget that shows a windowed control (button, text box, picture box, frame).
+    [[nodiscard]] QWidget* widgetFor(const Control& control) const;
+
+signals:
+    // The window is about to close; it closes whatever the receiver does.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct ControlWidget {
+        const Control* control;
+        QWidget* widget;
+    };
+
+    void createControls();
+    QWidget* createWidget(const Control& control, QWidget* parent);
+    [[nodiscard]] ContainerWidget* containerOf(const Control& control) const;
+    void stackAndOrderWidgets();
+    static void syncWidget(const ControlWidget& controlWidget);
+
+    const Form1& form;
+    ContainerWidget* client;
+    ContainerWidget* frame1 = nullptr;
+    std::vector<ControlWidget> controlWidgets; // in control list order
+};
+
+} // namespace tiktora

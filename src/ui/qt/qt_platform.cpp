@@ -1,0 +1,84 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QTime>
+#include <QWidget>
+#include <QWindow>
+
+namespace tiktora {
+
+namespace {
+constexpr int DoubleDigits = 15;
+constexpr int SingleDigits = 7;
+constexpr QChar Quote = u'\'';
+constexpr QChar ZoneToken = u't';
+} // namespace
+
+QString timeFormatWithoutZone(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar character : format) {
+        if (character == Quote) {
+            quoted = !quoted;
+        }
+        if (quoted || character != ZoneToken) {
+            result += character;
+        }
+    }
+    return result.simplified();
+}
+
+QtPlatform::QtPlatform(QWidget& mainWindow, const QLocale& userLocale, WallClock clock)
+    : window(mainWindow), wallClock(std::move(clock)), locale(userLocale),
+      longTimeFormat(timeFormatWithoutZone(userLocale.timeFormat(QLocale::LongFormat)))
+{
+    // Numbers are written as plain digits, the way the window's stores expect them.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+LocalTime QtPlatform::localTime()
+{
+    const QTime now = wallClock();
+    return {now.hour(), now.minute(), now.second()};
+}
+
+std::string QtPlatform::integerText(std::int16_t value)
+{
+    return locale.toString(value).toStdString();
+}
+
+std::string QtPlatform::doubleText(double value)
+{
+    return locale.toString(value, 'g', DoubleDigits).toStdString();
+}
+
+std::string QtPlatform::singleText(float value)
+{
+    return locale.toString(value, 'g', SingleDigits).toStdString();
+}
+
+std::string QtPlatform::longTimeText(const LocalTime& time)
+{
+    return locale.toString(QTime(time.hour, time.minute, time.second), longTimeFormat).toStdString();
+}
+
+void QtPlatform::setKeepAbove(bool above)
+{
+    // Changing the hint on the QWindow keeps the window mapped where it is; QWidget::setWindowFlags
+    // would hide it and re-create it.
+    window.winId(); // the native window must exist for its flags to reach the window manager
+    QWindow* native = window.windowHandle();
+    Qt::WindowFlags flags = native->flags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, above);
+    native->setFlags(flags);
+    window.overrideWindowFlags(flags);
+}
+
+void QtPlatform::setWindowState(WindowState state)
+{
+    const Qt::WindowStates current = window.windowState();
+    window.setWindowState(state == WindowState::Minimised ? current | Qt::WindowMinimized
+                                                          : current & ~Qt::WindowMinimized);
+}
+
+} // namespace tiktora

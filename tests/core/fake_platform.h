@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/platform.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tiktora::testing {
+
+struct RegionalSettings {
+    char decimalSeparator = '.';
+    bool twelveHour = false;
+};
+
+// A platform with a fake clock and simple regional settings. Each reading of the clock takes the
+// next of the queued times, and keeps the last one when the queue runs out; every call that reaches
+// the window is recorded in order.
+class FakePlatform final : public Platform {
+public:
+    explicit FakePlatform(LocalTime time = {0, 0, 0}, RegionalSettings regional = RegionalSettings{}) : times{time}, settings(regional) {}
+
+    // The clock moves on by one queued reading each time it is read.
+    void queueReadings(std::initializer_list<LocalTime> readings) { times.assign(readings); }
+    void setTime(LocalTime time) { times.assign({time}); }
+    [[nodiscard]] int readings() const { return readingCount; }
+
+    LocalTime localTime() override
+    {
+        ++readingCount;
+        const LocalTime time = times.front();
+        if (times.size() > 1) {
+            times.pop_front();
+        }
+        return time;
+    }
+
+    std::string integerText(std::int16_t value) override { return std::to_string(value); }
+    std::string doubleText(double value) override { return numberText("%.15g", value); }
+    std::string singleText(float value) override { return numberText("%.7g", value); }
+
+    std::string longTimeText(const LocalTime& time) override
+    {
+        char text[32];
+        if (settings.twelveHour) {
+            const int hour = time.hour % 12 == 0 ? 12 : time.hour % 12;
+            std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hour, time.minute, time.second,
+                          time.hour < 12 ? "AM" : "PM");
+        } else {
+            std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
+        }
+        return text;
+    }
+
+    void setKeepAbove(bool above) override { windowCalls.push_back(above ? "keep above" : "stop keeping above"); }
+    void setWindowState(WindowState state) override
+    {
+        windowCalls.push_back(state == WindowState::Minimised ? "minimise" : "restore");
+    }
+
+    std::vector<std::string> windowCalls;
+
+private:
+    std::string numberText(const char* format, double value) const
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, format, value);
+        std::string result = text;
+        for (char& character : result) {
+            if (character == '.') {
+                character = settings.decimalSeparator;
+            }
+        }
+        return result;
+    }
+
+    std::deque<LocalTime> times;
+    RegionalSettings settings;
+    int readingCount = 0;
+};
+
+} // namespace tiktora::testing
