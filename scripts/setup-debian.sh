@@ -9,7 +9,7 @@ packages=(
     # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils x11-apps libfaketime
+    libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps libfaketime
 )
 
 missing=()

@@ -61,7 +61,7 @@ Appearance ControlPainter::appearanceOf(const Control& control) const
         return {control.visible, circleRect(static_cast<const CircleShape&>(control)), {}, false};
     case ControlKind::Line: {
         const auto& line = static_cast<const Line&>(control);
-        return {line.visible, QRectF(toPixelPoint(line.x1, line.y1), toPixelPoint(line.x2, line.y2)), {}, false};
+        return {line.visible, QRectF(toPixelCentre(line.x1, line.y1), toPixelCentre(line.x2, line.y2)), {}, false};
     }
     default:
         return {};
@@ -124,7 +124,7 @@ void ControlPainter::paintLine(QPainter& painter, const Line& line)
 {
     const QColor colour(line.colour.red, line.colour.green, line.colour.blue);
     painter.setPen(QPen(colour, line.width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(toPixelPoint(line.x1, line.y1), toPixelPoint(line.x2, line.y2));
+    painter.drawLine(toPixelCentre(line.x1, line.y1), toPixelCentre(line.x2, line.y2));
 }
 
 } // namespace tiktora

@@ -19,6 +19,14 @@ inline QPointF toPixelPoint(float xTwips, float yTwips)
     return {toPixels(xTwips), toPixels(yTwips)};
 }
 
+// The centre of the pixel that a point in twips falls on: a line one pixel wide drawn through it
+// covers exactly that pixel instead of half of each of its neighbours.
+inline QPointF toPixelCentre(float xTwips, float yTwips)
+{
+    constexpr double HalfPixel = 0.5;
+    return toPixelPoint(xTwips, yTwips) + QPointF(HalfPixel, HalfPixel);
+}
+
 // A widget's rectangle in whole pixels: each edge rounds to the nearest pixel.
 inline QRect toPixelRect(const TwipsRect& box)
 {

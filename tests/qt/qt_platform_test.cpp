@@ -1,0 +1,68 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QWidget>
+#include <QtTest>
+
+namespace tiktora {
+
+// Numbers and times written by the user's regional settings, as the window's stores and title show them.
+class QtPlatformTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesNumbersAndTimesByTheLocale_data();
+    void writesNumbersAndTimesByTheLocale();
+    void dropsOnlyTheTimeZoneFromTheFormat_data();
+    void dropsOnlyTheTimeZoneFromTheFormat();
+};
+
+void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("hourAngle");   // 15.500000000000002, the hour angle at 00:31
+    QTest::addColumn<QString>("alarmAngle");  // 359.5 in single precision
+    QTest::addColumn<QString>("secondAngle"); // 354
+    QTest::addColumn<QString>("afternoon");   // 14:05:09
+    QTest::addColumn<QString>("morning");     // 07:30:00
+
+    QTest::newRow("C") << "C" << "15.5" << "359.5" << "354" << "14:05:09" << "07:30:00";
+    QTest::newRow("en_US") << "en_US" << "15.5" << "359.5" << "354" << "2:05:09 PM" << "7:30:00 AM";
+    QTest::newRow("de_DE") << "de_DE" << "15,5" << "359,5" << "354" << "14:05:09" << "07:30:00";
+    QTest::newRow("bg_BG") << "bg_BG" << "15,5" << "359,5" << "354" << "14:05:09 ч." << "7:30:00 ч.";
+    QTest::newRow("ar_EG") << "ar_EG" << "١٥٫٥" << "٣٥٩٫٥" << "٣٥٤" << "٢:٠٥:٠٩ م" << "٧:٣٠:٠٠ ص";
+}
+
+void QtPlatformTest::writesNumbersAndTimesByTheLocale()
+{
+    QFETCH(QString, locale);
+    QWidget window;
+    QtPlatform platform(window, QLocale(locale), [] { return QTime(0, 0); });
+
+    QTEST(QString::fromStdString(platform.doubleText(31.0 / 60.0 * 30.0)), "hourAngle");
+    QTEST(QString::fromStdString(platform.singleText(359.5F)), "alarmAngle");
+    QTEST(QString::fromStdString(platform.integerText(354)), "secondAngle");
+    QTEST(QString::fromStdString(platform.longTimeText({14, 5, 9})), "afternoon");
+    QTEST(QString::fromStdString(platform.longTimeText({7, 30, 0})), "morning");
+}
+
+void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("withoutZone");
+    QTest::newRow("zone last") << "HH:mm:ss t" << "HH:mm:ss";
+    QTest::newRow("twelve-hour") << "h:mm:ss AP t" << "h:mm:ss AP";
+    QTest::newRow("quoted letter t kept") << "H:mm:ss 'at' t" << "H:mm:ss 'at'";
+    QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+}
+
+void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat()
+{
+    QFETCH(QString, format);
+    QTEST(timeFormatWithoutZone(format), "withoutZone");
+}
+
+} // namespace tiktora
+
+QTEST_MAIN(tiktora::QtPlatformTest)
+#include "qt_platform_test.moc"

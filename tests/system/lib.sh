@@ -1,0 +1,93 @@
+# Helpers for tests that run the real program on a real X server (Xvfb), with a window manager
+# (openbox) where the test needs one. Sourced by each test script; everything started here is
+# stopped when the script exits.
+set -euo pipefail
+
+TIKTORA=${1:?usage: $0 path/to/tiktora}
+unset QT_QPA_PLATFORM
+export LC_ALL=C LANG=C
+started_pids=()
+
+stop_everything() {
+    local pid
+    for pid in "${started_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap stop_everything EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+pass() {
+    echo "ok: $*"
+}
+
+# Waits until a command succeeds, for at most $1 tenths of a second.
+wait_until() {
+    local tenths=$1
+    shift
+    local i
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on the first free display number from 90 on and exports DISPLAY.
+start_x_server() {
+    local display
+    for display in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        started_pids+=($!)
+        export DISPLAY=":$display"
+        wait_until 100 xprop -root -len 0 _NET_SUPPORTED && return 0
+        wait_until 50 xdpyinfo && return 0
+        fail "Xvfb did not start on :$display"
+    done
+    fail "no free X display number"
+}
+
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || fail "openbox did not start"
+}
+
+# Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
+# main window; sets tiktora_pid and window_id.
+start_tiktora() {
+    env "$@" "$TIKTORA" &
+    tiktora_pid=$!
+    started_pids+=("$tiktora_pid")
+    wait_until 100 xdotool search --onlyvisible --pid "$tiktora_pid" --name . \
+        || fail "no window from tiktora (pid $tiktora_pid)"
+    window_id=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | head -n 1)
+}
+
+window_title() {
+    xprop -id "$window_id" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'
+}
+
+# Clicks at a point of the main window's client area, in pixels.
+click_at() {
+    xdotool mousemove --window "$window_id" "$1" "$2" click 1
+}
+
+# The outer frame's left and top edge on the screen: the client area's place less the decorations.
+frame_origin() {
+    local extents x y
+    extents=$(xprop -id "$window_id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r frame_left _ frame_top _ <<<"$extents"
+    x=$(xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$window_id" | awk '/Absolute upper-left Y/ {print $4}')
+    echo "$((x - frame_left)) $((y - frame_top))"
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with openbox: placed at the top-left corner, kept above other
+# windows, ticking in its title, minimised by "_", ended with status 0 by closing it.
+source "$(dirname "$0")/lib.sh"
+
+start_x_server
+start_window_manager
+start_tiktora
+
+geometry=$(xwininfo -id "$window_id")
+grep -q "Width: 523" <<<"$geometry" && grep -q "Height: 353" <<<"$geometry" \
+    || fail "client area is not 523 x 353: $geometry"
+pass "client area 523 x 353"
+
+wait_until 50 sh -c "xprop -id $window_id _NET_FRAME_EXTENTS | grep -q ="
+[ "$(frame_origin)" = "0 0" ] || fail "outer frame at $(frame_origin), not at the top-left corner"
+pass "outer frame at the top-left corner"
+
+xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not kept above other windows"
+pass "_NET_WM_STATE_ABOVE set"
+
+title_form='^ {50}The time is   [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
+wait_until 30 sh -c "xprop -id $window_id _NET_WM_NAME | sed -e 's/^[^\"]*\"//' -e 's/\"\$//' | grep -Eq '$title_form'" \
+    || fail "title after the first tick: '$(window_title)'"
+first_title=$(window_title)
+wait_until 25 sh -c "[ \"\$(xprop -id $window_id _NET_WM_NAME)\" != '_NET_WM_NAME(UTF8_STRING) = \"$first_title\"' ]" \
+    || fail "title stopped at '$first_title'"
+pass "title ticks: '$(window_title)'"
+
+click_at 512 9
+wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Iconic'" || fail "\"_\" did not minimise"
+pass "\"_\" gives WM_STATE Iconic"
+
+wmctrl -i -c "$window_id"
+status=0
+wait "$tiktora_pid" || status=$?
+[ "$status" -eq 0 ] || fail "closing ended the program with status $status"
+pass "closing the window ends the program with status 0"
