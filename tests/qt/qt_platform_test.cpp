@@ -14,6 +14,7 @@ private slots:
     void writesNumbersAndTimesByTheLocale();
     void dropsOnlyTheTimeZoneFromTheFormat_data();
     void dropsOnlyTheTimeZoneFromTheFormat();
+    void keepsAboveWithoutHidingOrRecreatingTheWindow();
 };
 
 void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
@@ -60,6 +61,27 @@ void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat()
 {
     QFETCH(QString, format);
     QTEST(timeFormatWithoutZone(format), "withoutZone");
+}
+
+void QtPlatformTest::keepsAboveWithoutHidingOrRecreatingTheWindow()
+{
+    QWidget window;
+    QtPlatform platform(window, QLocale::c(), [] { return QTime(0, 0); });
+    platform.setKeepAbove(true); // before the window is first shown, as at load
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWindow* native = window.windowHandle();
+    const WId id = native->winId();
+    QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    platform.setKeepAbove(false);
+    QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    platform.setKeepAbove(true);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowHandle(), native);
+    QCOMPARE(window.windowHandle()->winId(), id);
 }
 
 } // namespace tiktora
