@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace tiktora::images {
+
+// The credits window's picture, 579 x 321 pixels: two drawn figures on a green ground, each
+// above a light-yellow panel naming its role on the team.
+[[nodiscard]] QImage drawCreditsPicture();
+
+// The credits window's second picture, 520 x 158 pixels: lines of thanks in bold white on dark blue.
+[[nodiscard]] QImage drawTeamPicture();
+
+} // namespace tiktora::images

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace tiktora::images {
+
+// The main window's picture: a flat-colour mantel clock, 529 x 369 pixels, with its dial
+// painted where the window's dial circle and hour dots lie.
+[[nodiscard]] QImage drawFace();
+
+} // namespace tiktora::images

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+namespace tiktora::images {
+
+// The main window's icon at size x size pixels: a round clock face, white with a black rim,
+// black hour and minute hands and a red second hand, transparent outside the circle.
+// Drawn in the sixteen icon colours only.
+[[nodiscard]] QImage drawClockIcon(int size);
+
+// The credits window's icon at size x size pixels: a yellow warning triangle with a black
+// exclamation mark, transparent around it. Drawn in the sixteen icon colours only.
+[[nodiscard]] QImage drawWarningIcon(int size);
+
+} // namespace tiktora::images

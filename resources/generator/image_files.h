@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tiktora::images {
+
+// Writes an uncompressed 24-bit bitmap (54-byte header). Throws std::runtime_error on failure.
+void saveBitmap(const QImage& image, const QString& path);
+
+// Writes a baseline JFIF file at 96 dots per inch. Throws std::runtime_error on failure.
+void saveJpeg(const QImage& image, const QString& path);
+
+} // namespace tiktora::images

@@ -1,0 +1,59 @@
+// tiktora-images: draws the program's pictures and icons into the directory given as its
+// one argument. Run it through the build's "images" target to redraw the committed files.
+
+#include "credits_pictures.h"
+#include "face.h"
+#include "icon_writer.h"
+#include "icons.h"
+#include "image_files.h"
+#include "picture1_image.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+constexpr int LargeIconPixels = 32;
+constexpr int SmallIconPixels = 16;
+
+void writeAllImages(const QDir& directory)
+{
+    using namespace tiktora::images;
+    saveBitmap(drawFace(), directory.filePath(QStringLiteral("face.bmp")));
+    saveBitmap(drawPicture1(), directory.filePath(QStringLiteral("picture1.bmp")));
+    writeIcon(directory.filePath(QStringLiteral("clock.ico")),
+              {drawClockIcon(LargeIconPixels), drawClockIcon(SmallIconPixels)});
+    writeIcon(directory.filePath(QStringLiteral("warning.ico")),
+              {drawWarningIcon(LargeIconPixels), drawWarningIcon(SmallIconPixels)});
+    saveJpeg(drawCreditsPicture(), directory.filePath(QStringLiteral("credits.jpg")));
+    saveJpeg(drawTeamPicture(), directory.filePath(QStringLiteral("team.jpg")));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: tiktora-images OUTPUT_DIRECTORY\n";
+        return EXIT_FAILURE;
+    }
+    // Text needs a GUI application for its fonts, but nothing here needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.mkpath(QStringLiteral("."))) {
+        std::cerr << "cannot create " << argv[1] << '\n';
+        return EXIT_FAILURE;
+    }
+    try {
+        writeAllImages(directory);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

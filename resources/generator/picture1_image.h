@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace tiktora::images {
+
+// The picture of the main window's off-screen picture box Picture1: a 7 x 7 black disc
+// with yellow corners.
+[[nodiscard]] QImage drawPicture1();
+
+} // namespace tiktora::images
