@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks

@@ -1,5 +1,6 @@
 #include "clock/tick.h"
 
+#include "alarm/ringing.h"
 #include "clock/hour_angle.h"
 #include "clock/place_hand.h"
 
@@ -35,7 +36,11 @@ void tick(Form1& form, Platform& platform)
 
     form.caption = std::string(TitlePrefix) + platform.longTimeText(now);
 
-    form.Timer1.enabled = alarmMatches(form, hourHandAngle);
+    if (alarmMatches(form, hourHandAngle)) {
+        form.Timer1.enabled = true;
+    } else {
+        endRinging(form, platform);
+    }
     form.Text4.text = platform.singleText(form.AlarmAngle);
 }
 

@@ -12,7 +12,8 @@ constexpr std::string_view TitlePrefix = "                                      
 
 // The once-a-second tick of Timer4: reads the local time once, places the second, minute and hour
 // hands, writes the angles into Text1 to Text3 and the time into the title, switches the ringing
-// timer Timer1 by the alarm test, and writes AlarmAngle into Text4.
+// timer Timer1 by the alarm test (ending a ringing puts the window back in its place), and writes
+// AlarmAngle into Text4.
 void tick(Form1& form, Platform& platform);
 
 // The alarm rings while the alarm row is shown (armed) and the hour hand stands on the alarm hand.

@@ -31,10 +31,23 @@ public:
     [[nodiscard]] virtual std::string singleText(float value) = 0;
     // The regional long time format, without a time zone.
     [[nodiscard]] virtual std::string longTimeText(const LocalTime& time) = 0;
+    // A number read back from text that doubleText wrote.
+    [[nodiscard]] virtual double textNumber(const std::string& text) = 0;
 
     // Puts the main window into the always-on-top band, or takes it out, without moving it.
     virtual void setKeepAbove(bool above) = 0;
     virtual void setWindowState(WindowState state) = 0;
+    // Brings the main window to the front; its always-on-top setting stays as it is.
+    virtual void bringToFront() = 0;
+    // The main window's outer frame position in twips, as last written unless the window was moved
+    // since, so that a move of 20 twips (1.33 pixels) and back returns exactly.
+    [[nodiscard]] virtual float windowLeft() = 0;
+    [[nodiscard]] virtual float windowTop() = 0;
+    virtual void setWindowLeft(float twips) = 0;
+    virtual void setWindowTop(float twips) = 0;
+
+    // A short tone; never fails and never waits.
+    virtual void beep() = 0;
 };
 
 } // namespace tiktora

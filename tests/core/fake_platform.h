@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,37 @@ public:
         return text;
     }
 
+    double textNumber(const std::string& text) override
+    {
+        std::string plain = text;
+        for (char& character : plain) {
+            if (character == settings.decimalSeparator) {
+                character = '.';
+            }
+        }
+        std::size_t used = 0;
+        const double value = std::stod(plain, &used);
+        if (used != plain.size()) {
+            throw std::invalid_argument("not a number: " + text);
+        }
+        return value;
+    }
+
     void setKeepAbove(bool above) override { windowCalls.push_back(above ? "keep above" : "stop keeping above"); }
     void setWindowState(WindowState state) override
     {
         windowCalls.push_back(state == WindowState::Minimised ? "minimise" : "restore");
     }
+    void bringToFront() override { windowCalls.push_back("bring to front"); }
+    float windowLeft() override { return left; }
+    float windowTop() override { return top; }
+    void setWindowLeft(float twips) override { left = twips; }
+    void setWindowTop(float twips) override { top = twips; }
+    void beep() override { ++beeps; }
+
+    float left = 0;
+    float top = 0;
+    int beeps = 0;
 
     std::vector<std::string> windowCalls;
 

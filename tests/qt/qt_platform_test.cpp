@@ -14,7 +14,10 @@ private slots:
     void writesNumbersAndTimesByTheLocale();
     void dropsOnlyTheTimeZoneFromTheFormat_data();
     void dropsOnlyTheTimeZoneFromTheFormat();
+    void readsBackTheNumbersItWrites_data();
+    void readsBackTheNumbersItWrites();
     void keepsAboveWithoutHidingOrRecreatingTheWindow();
+    void keepsTheWindowPositionInTwips();
 };
 
 void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
@@ -61,6 +64,46 @@ void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat()
 {
     QFETCH(QString, format);
     QTEST(timeFormatWithoutZone(format), "withoutZone");
+}
+
+void QtPlatformTest::readsBackTheNumbersItWrites_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "en_US", "de_DE", "bg_BG", "ar_EG", "xx_unknown"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void QtPlatformTest::readsBackTheNumbersItWrites()
+{
+    QFETCH(QString, locale);
+    QWidget window;
+    QtPlatform platform(window, QLocale(locale), [] { return QTime(0, 0); });
+    for (int value = 0; value <= 60; ++value) {
+        QCOMPARE(platform.textNumber(platform.doubleText(value)), static_cast<double>(value));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)platform.textNumber("twelve"));
+}
+
+void QtPlatformTest::keepsTheWindowPositionInTwips()
+{
+    QWidget window;
+    QtPlatform platform(window, QLocale::c(), [] { return QTime(0, 0); });
+    window.move(0, 0);
+    // Twenty twips is a pixel and a third: out and back lands exactly where the window was.
+    platform.setWindowTop(platform.windowTop() + 20);
+    platform.setWindowLeft(platform.windowLeft() + 20);
+    QCOMPARE(window.pos(), QPoint(1, 1));
+    QCOMPARE(platform.windowLeft(), 20.0F);
+    platform.setWindowTop(platform.windowTop() - 20);
+    platform.setWindowLeft(platform.windowLeft() - 20);
+    QCOMPARE(window.pos(), QPoint(0, 0));
+    QCOMPARE(platform.windowTop(), 0.0F);
+
+    // Moved by the user since, the window reports where it now is.
+    window.move(100, 50);
+    QCOMPARE(platform.windowLeft(), 1500.0F);
+    QCOMPARE(platform.windowTop(), 750.0F);
 }
 
 void QtPlatformTest::keepsAboveWithoutHidingOrRecreatingTheWindow()

@@ -1,10 +1,15 @@
 #include "app/qt/host.h"
 
+#include "alarm/alarm_setting.h"
+#include "alarm/ringing.h"
 #include "app/window_events.h"
 #include "clock/tick.h"
 #include "clock/tick_schedule.h"
 
 #include <QAbstractButton>
+#include <cstdio>
+#include <exception>
+#include <utility>
 
 namespace tiktora {
 
@@ -16,17 +21,50 @@ Form1Host::Form1Host(QtPlatform::WallClock clock, const QLocale& locale)
     tickTimer.setTimerType(Qt::PreciseTimer);
     tickTimer.setSingleShot(true);
     connect(&tickTimer, &QTimer::timeout, this, &Form1Host::tick);
+    ringTimer.setTimerType(Qt::PreciseTimer);
+    ringTimer.setInterval(form.Timer1.interval);
+    connect(&ringTimer, &QTimer::timeout, this, [this] { run([this] { ringStep(form, platform); }); });
     connect(&mainWindow, &Form1Window::closing, this, [this] {
-        tickTimer.stop();
         run([this] { unloadForm1(form, platform); });
+        // The window's timers go with it.
+        tickTimer.stop();
+        ringTimer.stop();
     });
     connectButtons();
 }
 
 void Form1Host::connectButtons()
 {
-    auto* minimise = static_cast<QAbstractButton*>(mainWindow.widgetFor(form.Command6));
-    connect(minimise, &QAbstractButton::clicked, this, [this] { run([this] { clickCommand6(platform); }); });
+    const std::pair<const Button*, std::function<void()>> clicks[] = {
+        {&form.Command6, [this] { clickCommand6(platform); }},
+        {&form.Command3, [this] { clickCommand3(form, platform); }},
+        {&form.Command2, [this] { clickCommand2(form, platform); }},
+        {&form.Command1, [this] { clickCommand1(form, platform); }},
+    };
+    for (const auto& [button, handler] : clicks) {
+        auto* widget = static_cast<QAbstractButton*>(mainWindow.widgetFor(*button));
+        connect(widget, &QAbstractButton::clicked, this, [this, handler] { run(handler); });
+    }
+}
+
+void Form1Host::run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tiktora: run-time error: %s\n", error.what());
+    }
+    mainWindow.sync();
+    syncRingTimer();
+}
+
+void Form1Host::syncRingTimer()
+{
+    if (form.Timer1.enabled && !ringTimer.isActive()) {
+        ringTimer.start();
+    } else if (!form.Timer1.enabled) {
+        ringTimer.stop();
+    }
 }
 
 void Form1Host::start()

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace tiktora {
 
@@ -25,14 +26,12 @@ public:
     [[nodiscard]] Form1Window& window() { return mainWindow; }
 
 private:
-    template <typename Handler>
-    void run(Handler handler)
-    {
-        handler();
-        mainWindow.sync();
-    }
+    // Runs one handler, then brings the window and the timers in step with the model. A handler
+    // that fails stops where it failed, keeps what it changed, and the failure is reported.
+    void run(const std::function<void()>& handler);
 
     void connectButtons();
+    void syncRingTimer();
     void tick();
     void scheduleTick();
 
@@ -41,6 +40,7 @@ private:
     Form1Window mainWindow;
     QtPlatform platform;
     QTimer tickTimer;
+    QTimer ringTimer;
 };
 
 } // namespace tiktora

@@ -1,8 +1,11 @@
 #include "ui/qt/qt_platform.h"
 
+#include "ui/qt/twips.h"
+
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
+#include <stdexcept>
 
 namespace tiktora {
 
@@ -62,6 +65,16 @@ std::string QtPlatform::longTimeText(const LocalTime& time)
     return locale.toString(QTime(time.hour, time.minute, time.second), longTimeFormat).toStdString();
 }
 
+double QtPlatform::textNumber(const std::string& text)
+{
+    bool ok = false;
+    const double value = locale.toDouble(QString::fromStdString(text), &ok);
+    if (!ok) {
+        throw std::invalid_argument("not a number: \"" + text + "\"");
+    }
+    return value;
+}
+
 void QtPlatform::setKeepAbove(bool above)
 {
     // Changing the hint on the QWindow keeps the window mapped where it is; QWidget::setWindowFlags
@@ -79,6 +92,53 @@ void QtPlatform::setWindowState(WindowState state)
     const Qt::WindowStates current = window.windowState();
     window.setWindowState(state == WindowState::Minimised ? current | Qt::WindowMinimized
                                                           : current & ~Qt::WindowMinimized);
+}
+
+
+void QtPlatform::bringToFront()
+{
+    window.raise();
+    window.activateWindow();
+}
+
+QtPlatform::TwipsPosition QtPlatform::windowPosition() const
+{
+    const QPoint pixels = window.pos();
+    if (writtenPosition && toNearestPixel(writtenPosition->left, writtenPosition->top) == pixels) {
+        return *writtenPosition;
+    }
+    return {static_cast<float>(pixels.x() * TwipsPerPixel), static_cast<float>(pixels.y() * TwipsPerPixel)};
+}
+
+void QtPlatform::moveWindow(TwipsPosition position)
+{
+    writtenPosition = position;
+    window.move(toNearestPixel(position.left, position.top));
+}
+
+float QtPlatform::windowLeft()
+{
+    return windowPosition().left;
+}
+
+float QtPlatform::windowTop()
+{
+    return windowPosition().top;
+}
+
+void QtPlatform::setWindowLeft(float twips)
+{
+    moveWindow({twips, windowPosition().top});
+}
+
+void QtPlatform::setWindowTop(float twips)
+{
+    moveWindow({windowPosition().left, twips});
+}
+
+void QtPlatform::beep()
+{
+    beeper.beep();
 }
 
 } // namespace tiktora

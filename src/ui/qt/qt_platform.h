@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/platform.h"
+#include "ui/qt/beeper.h"
 
 #include <QLocale>
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,15 +27,34 @@ public:
     [[nodiscard]] std::string doubleText(double value) override;
     [[nodiscard]] std::string singleText(float value) override;
     [[nodiscard]] std::string longTimeText(const LocalTime& time) override;
+    [[nodiscard]] double textNumber(const std::string& text) override;
 
     void setKeepAbove(bool above) override;
     void setWindowState(WindowState state) override;
+    void bringToFront() override;
+    [[nodiscard]] float windowLeft() override;
+    [[nodiscard]] float windowTop() override;
+    void setWindowLeft(float twips) override;
+    void setWindowTop(float twips) override;
+    void beep() override;
 
 private:
+    struct TwipsPosition {
+        float left;
+        float top;
+    };
+
+    [[nodiscard]] TwipsPosition windowPosition() const;
+    void moveWindow(TwipsPosition position);
+
     QWidget& window;
     WallClock wallClock;
     QLocale locale;
     QString longTimeFormat;
+    // Where the window was last put, in twips: pixels alone would lose the third of a pixel that a
+    // shake of 20 twips moves it by.
+    std::optional<TwipsPosition> writtenPosition;
+    Beeper beeper;
 };
 
 // The locale's long time format without its time-zone token, and without the spaces that stood

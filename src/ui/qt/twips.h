@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <cmath>
@@ -27,14 +28,17 @@ inline QPointF toPixelCentre(float xTwips, float yTwips)
     return toPixelPoint(xTwips, yTwips) + QPointF(HalfPixel, HalfPixel);
 }
 
+// The pixel nearest to a point in twips.
+inline QPoint toNearestPixel(Twips xTwips, Twips yTwips)
+{
+    return {static_cast<int>(std::lround(toPixels(xTwips))), static_cast<int>(std::lround(toPixels(yTwips)))};
+}
+
 // A widget's rectangle in whole pixels: each edge rounds to the nearest pixel.
 inline QRect toPixelRect(const TwipsRect& box)
 {
-    const int left = static_cast<int>(std::lround(toPixels(box.left)));
-    const int top = static_cast<int>(std::lround(toPixels(box.top)));
-    const int right = static_cast<int>(std::lround(toPixels(box.left + box.width)));
-    const int bottom = static_cast<int>(std::lround(toPixels(box.top + box.height)));
-    return {left, top, right - left, bottom - top};
+    return {toNearestPixel(box.left, box.top),
+            toNearestPixel(box.left + box.width, box.top + box.height) - QPoint(1, 1)};
 }
 
 } // namespace tiktora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/platform.h"
+
+namespace tiktora {
+
+// "Alarm minutes": one minute on. Shows the alarm hand and draws it from the angle before it is
+// brought back under 360; "59" minutes carries into the hour by the hour rule.
+void clickCommand1(Form1& form, Platform& platform);
+
+// "Alarm hour": one hour on, "12" wrapping to "1".
+void clickCommand2(Form1& form, Platform& platform);
+
+} // namespace tiktora

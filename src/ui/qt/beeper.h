@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+
+class QAudioSink;
+class QIODevice;
+
+namespace tiktora {
+
+// The alarm's beep: a short soft-edged tone played through the desktop's sound server. One audio
+// output is opened at the first beep and kept open; each beep writes its samples to it, so five beeps
+// a second neither stutter nor wait on the sound system. With no audio output it rings the X bell.
+class Beeper final {
+public:
+    Beeper();
+    ~Beeper();
+    Beeper(const Beeper&) = delete;
+    Beeper& operator=(const Beeper&) = delete;
+
+    void beep();
+
+private:
+    void openOutput();
+
+    QByteArray tone;
+    std::unique_ptr<QAudioSink> sink;
+    QIODevice* stream = nullptr;
+    bool outputTried = false;
+};
+
+// The samples of one beep: 16-bit signed mono at the given rate.
+[[nodiscard]] QByteArray beepSamples(int sampleRate);
+
+} // namespace tiktora

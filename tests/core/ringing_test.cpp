@@ -1,0 +1,226 @@
+#include "alarm/alarm_setting.h"
+#include "alarm/ringing.h"
+#include "clock/tick.h"
+
+#include "fake_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace tiktora {
+namespace {
+
+using testing::FakePlatform;
+using Calls = std::vector<std::string>;
+
+// The main window armed for 7:30, on a fake desktop at 19:29:59 with the window at (45, 330) twips.
+class RingingTest : public ::testing::Test {
+protected:
+    RingingTest()
+    {
+        platform.left = 45;
+        platform.top = 330;
+        clickCommand3(form, platform);
+        for (int hour = 0; hour < 7; ++hour) {
+            clickCommand2(form, platform);
+        }
+        for (int minute = 0; minute < 30; ++minute) {
+            clickCommand1(form, platform);
+        }
+        platform.setTime({19, 29, 59});
+        platform.beeps = 0;
+    }
+
+    void tickAt(LocalTime time)
+    {
+        platform.setTime(time);
+        tick(form, platform);
+    }
+
+    void ringSteps(int count)
+    {
+        for (int step = 0; step < count; ++step) {
+            ringStep(form, platform);
+        }
+    }
+
+    void expectInPlaceAndClear()
+    {
+        EXPECT_EQ(platform.left, 45);
+        EXPECT_EQ(platform.top, 330);
+        EXPECT_FALSE(form.Text5.opaque);
+        EXPECT_FALSE(form.Text6.opaque);
+        EXPECT_EQ(form.ShakePhase, 0);
+    }
+
+    Form1 form;
+    FakePlatform platform;
+};
+
+TEST_F(RingingTest, ArmsAndDisarmsByTheCaptionWithABeepEachTime)
+{
+    EXPECT_EQ(form.Command3.caption, "Stop");
+    EXPECT_TRUE(form.Frame1.visible);
+    EXPECT_TRUE(form.s3.visible);
+
+    clickCommand3(form, platform);
+    EXPECT_EQ(form.Command3.caption, "Alarm");
+    EXPECT_FALSE(form.Frame1.visible);
+    EXPECT_FALSE(form.s3.visible);
+
+    clickCommand3(form, platform);
+    EXPECT_EQ(form.Command3.caption, "Stop");
+    EXPECT_TRUE(form.Frame1.visible);
+    EXPECT_EQ(platform.beeps, 2);
+    // The alarm time survives disarming and arming.
+    EXPECT_EQ(form.AlarmAngle, 225);
+    EXPECT_EQ(form.Text5.caption, "7");
+    EXPECT_EQ(form.Text6.caption, "30");
+}
+
+TEST_F(RingingTest, RingsForTheWholeMatchingMinuteAndStaysArmed)
+{
+    tickAt({19, 29, 59});
+    EXPECT_FALSE(form.Timer1.enabled);
+    tickAt({19, 30, 0});
+    EXPECT_TRUE(form.Timer1.enabled);
+    tickAt({19, 30, 59});
+    EXPECT_TRUE(form.Timer1.enabled);
+    tickAt({19, 31, 0});
+    EXPECT_FALSE(form.Timer1.enabled);
+    EXPECT_EQ(form.Command3.caption, "Stop");
+    tickAt({7, 30, 0});
+    EXPECT_TRUE(form.Timer1.enabled);
+}
+
+TEST_F(RingingTest, EachRingStepRestoresRaisesBeepsAndShakes)
+{
+    tickAt({19, 30, 0});
+    platform.windowCalls.clear();
+
+    ringStep(form, platform);
+    EXPECT_EQ(platform.windowCalls, (Calls{"restore", "bring to front"}));
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(platform.left, 65);
+    EXPECT_EQ(platform.top, 350);
+    EXPECT_TRUE(form.Text5.opaque);
+    EXPECT_TRUE(form.Text6.opaque);
+    EXPECT_EQ(form.ShakePhase, 1);
+
+    ringStep(form, platform);
+    EXPECT_EQ(platform.beeps, 2);
+    expectInPlaceAndClear();
+}
+
+TEST_F(RingingTest, ShakesAndReturnsExactlyFromAnyPlace)
+{
+    platform.left = 1234.5F;
+    platform.top = 7.25F;
+    ringSteps(6);
+    EXPECT_EQ(platform.left, 1234.5F);
+    EXPECT_EQ(platform.top, 7.25F);
+}
+
+struct RingEnd {
+    const char* name;
+    int steps;
+    bool byStop;
+};
+
+class RingEndTest : public RingingTest, public ::testing::WithParamInterface<RingEnd> {};
+
+// However many steps a ringing had and however it ends, the window is back where it was.
+TEST_P(RingEndTest, LeavesTheWindowInPlaceAndTheLabelsClear)
+{
+    tickAt({19, 30, 0});
+    ringSteps(GetParam().steps);
+    if (GetParam().byStop) {
+        clickCommand3(form, platform);
+    } else {
+        tickAt({19, 31, 0});
+    }
+    EXPECT_FALSE(form.Timer1.enabled);
+    expectInPlaceAndClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RingEndTest,
+                         ::testing::Values(RingEnd{"OddStepsThenTheMinuteEnds", 299, false},
+                                           RingEnd{"EvenStepsThenTheMinuteEnds", 300, false},
+                                           RingEnd{"NoStepsThenTheMinuteEnds", 0, false},
+                                           RingEnd{"OneStepThenStop", 1, true},
+                                           RingEnd{"EvenStepsThenStop", 4, true}),
+                         [](const ::testing::TestParamInfo<RingEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(RingingTest, StopEndsTheRingingAtOnce)
+{
+    tickAt({19, 30, 0});
+    ringSteps(3);
+    clickCommand3(form, platform);
+    EXPECT_EQ(form.Command3.caption, "Alarm");
+    EXPECT_FALSE(form.Timer1.enabled);
+    // The next tick, still in the alarm minute, does not ring a disarmed alarm.
+    tickAt({19, 30, 1});
+    EXPECT_FALSE(form.Timer1.enabled);
+}
+
+TEST_F(RingingTest, SteppingOntoOrAwayFromTheMinuteActsAtTheNextTick)
+{
+    tickAt({19, 31, 0});
+    EXPECT_FALSE(form.Timer1.enabled);
+    clickCommand1(form, platform); // 7:31
+    EXPECT_FALSE(form.Timer1.enabled);
+    tickAt({19, 31, 1});
+    EXPECT_TRUE(form.Timer1.enabled);
+    clickCommand1(form, platform); // 7:32
+    EXPECT_TRUE(form.Timer1.enabled);
+    tickAt({19, 31, 2});
+    EXPECT_FALSE(form.Timer1.enabled);
+}
+
+TEST_F(RingingTest, ArmingDuringTheMinuteRingsAtTheNextTick)
+{
+    clickCommand3(form, platform);
+    tickAt({7, 30, 10});
+    EXPECT_FALSE(form.Timer1.enabled);
+    clickCommand3(form, platform);
+    tickAt({7, 30, 11});
+    EXPECT_TRUE(form.Timer1.enabled);
+}
+
+TEST_F(RingingTest, MinimisedWhileRingingComesBackAtTheNextStep)
+{
+    tickAt({19, 30, 0});
+    platform.windowCalls.clear();
+    platform.setWindowState(WindowState::Minimised);
+    ringStep(form, platform);
+    EXPECT_EQ(platform.windowCalls, (Calls{"minimise", "restore", "bring to front"}));
+}
+
+// For every alarm time that stepping reaches and every minute of a day, the ringing runs in exactly
+// the two minutes that show that time on the 12-hour dial.
+TEST(AlarmExhaustive, RingsInTheTwoMatchingMinutesOfEachDayAndNoOther)
+{
+    Form1 form;
+    FakePlatform platform;
+    clickCommand3(form, platform);
+    constexpr int MinutesOnTheDial = 720;
+    constexpr int MinutesInADay = 1440;
+    for (int setting = 0; setting < MinutesOnTheDial; ++setting) {
+        // `setting` minute steps from start: the alarm stands `setting` minutes after 12 o'clock.
+        const int labelHour = std::stoi(form.Text5.caption) % 12;
+        const int labelMinutes = std::stoi(form.Text6.caption);
+        ASSERT_EQ(labelHour * 60 + labelMinutes, setting);
+        int ringingMinutes = 0;
+        for (int minute = 0; minute < MinutesInADay; ++minute) {
+            platform.setTime({minute / 60, minute % 60, 30});
+            tick(form, platform);
+            const bool matching = minute % MinutesOnTheDial == setting;
+            ASSERT_EQ(form.Timer1.enabled, matching) << "alarm " << setting << ", minute " << minute;
+            ringingMinutes += form.Timer1.enabled ? 1 : 0;
+        }
+        ASSERT_EQ(ringingMinutes, 2);
+        clickCommand1(form, platform);
+    }
+}
+
+} // namespace
+} // namespace tiktora
