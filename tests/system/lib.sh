@@ -8,13 +8,12 @@ unset QT_QPA_PLATFORM
 export LC_ALL=C LANG=C
 started_pids=()
 
+# Stops what was started, the last first: the program, then the window manager, then the server.
 stop_everything() {
-    local pid
-    for pid in "${started_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${started_pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
+    local i
+    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+        kill "${started_pids[i]}" 2>/dev/null || true
+        wait "${started_pids[i]}" 2>/dev/null || true
     done
 }
 trap stop_everything EXIT
@@ -40,26 +39,25 @@ wait_until() {
     return 1
 }
 
-# Starts Xvfb on the first free display number from 90 on and exports DISPLAY.
+# Starts Xvfb on a display number it finds free itself and exports DISPLAY.
 start_x_server() {
-    local display
-    for display in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        started_pids+=($!)
-        export DISPLAY=":$display"
-        wait_until 100 xprop -root -len 0 _NET_SUPPORTED && return 0
-        wait_until 50 xdpyinfo && return 0
-        fail "Xvfb did not start on :$display"
-    done
-    fail "no free X display number"
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    started_pids+=($!)
+    wait_until 100 test -s "$number_file" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
+    wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
 }
 
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    local log
+    log=$(mktemp)
+    openbox --sm-disable >"$log" 2>&1 &
     started_pids+=($!)
     wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || fail "openbox did not start"
+        || fail "openbox did not start on $DISPLAY: $(cat "$log")"
 }
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
@@ -90,4 +88,18 @@ frame_origin() {
     x=$(xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {print $4}')
     y=$(xwininfo -id "$window_id" | awk '/Absolute upper-left Y/ {print $4}')
     echo "$((x - frame_left)) $((y - frame_top))"
+}
+
+# Sets faked_time to the environment that starts the program at a faked wall-clock time that then
+# runs on; Qt's timers keep the real monotonic clock.
+fake_time_at() {
+    local library
+    library=$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)
+    faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
+}
+
+# The colour of one pixel of the main window's client area, as rrggbb.
+pixel_at() {
+    xwd -silent -id "$window_id" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- \
+        | awk 'NR == 2 {print tolower(substr($3, 2, 6))}'
 }

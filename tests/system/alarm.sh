@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The alarm on the real program, at a faked wall-clock time, with no sound server: armed for 7:30
+# and minimised, at 07:30 the window comes back, shakes and flashes the hour label; "Stop" ends it
+# at once with the window back where it was.
+source "$(dirname "$0")/lib.sh"
+
+start_x_server
+start_window_manager
+fake_time_at "2026-12-12 07:29:30"
+start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
+
+click_at 232 316                                                      # "Alarm"
+xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
+xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+[ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label opaque before the alarm rings"
+click_at 512 9                                                        # "_"
+wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
+pass "armed for 7:30 and minimised"
+
+wait_until 400 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Normal'" \
+    || fail "the window did not come back at 07:30"
+pass "at 07:30 the window is back (WM_STATE Normal)"
+
+origins="" colours=""
+for _ in $(seq 12); do
+    origins+="$(frame_origin)|"
+    colours+="$(pixel_at 143 318)|"
+    sleep 0.07
+done
+grep -q "0 0|" <<<"$origins" && grep -q "1 1|" <<<"$origins" || fail "no shake: $origins"
+pass "the window shakes between (0, 0) and (1, 1)"
+grep -q "ff8000" <<<"$colours" && grep -Eq "(^|\|)[0-9a-f]{6}\|" <<<"${colours//ff8000|/}" \
+    || fail "the hour label does not flash: $colours"
+pass "the hour label flashes orange"
+
+click_at 232 316                                                      # "Stop"
+sleep 0.6
+origins=""
+for _ in $(seq 5); do
+    origins+="$(frame_origin)|"
+    sleep 0.1
+done
+[ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after Stop the window is not still at its place: $origins"
+[ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label still opaque after Stop"
+pass "\"Stop\" ends the ringing at once, the window back at its place"
+kill -0 "$tiktora_pid" || fail "the program died"
