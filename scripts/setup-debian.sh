@@ -9,7 +9,8 @@ packages=(
     # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps libfaketime
+    libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
+    pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace tiktora {
 
@@ -18,7 +19,7 @@ constexpr double ToneHertz = 880;
 constexpr double ToneSeconds = 0.1;
 constexpr double EdgeSeconds = 0.01; // the fade in and out that keeps the tone from clicking
 constexpr double Loudness = 0.5;     // of full scale
-constexpr int BufferedBeeps = 4;
+constexpr std::chrono::milliseconds ConnectTime{250};
 
 // Rises from 0 to 1 over the first edge and falls back over the last, along half a cosine.
 double envelope(double seconds)
@@ -47,6 +48,13 @@ QByteArray beepSamples(int sampleRate)
 
 Beeper::Beeper() : tone(beepSamples(SampleRate))
 {
+    connecting.setSingleShot(true);
+    connecting.setInterval(ConnectTime);
+    QObject::connect(&connecting, &QTimer::timeout, [this] {
+        if (std::exchange(beepHeld, false)) {
+            play();
+        }
+    });
 }
 
 Beeper::~Beeper() = default;
@@ -63,8 +71,9 @@ void Beeper::openOutput()
         return;
     }
     sink = std::make_unique<QAudioSink>(device, format);
-    sink->setBufferSize(tone.size() * BufferedBeeps);
     stream = sink->start();
+    silence.fill(0, sink->bufferSize());
+    connecting.start();
 }
 
 void Beeper::beep()
@@ -74,11 +83,22 @@ void Beeper::beep()
     }
     if (stream == nullptr || sink->error() != QAudio::NoError) {
         QApplication::beep();
-        return;
+    } else if (connecting.isActive()) {
+        beepHeld = true;
+    } else {
+        play();
     }
-    // A beep that does not fit in the output's buffer is dropped rather than waited for.
-    if (sink->bytesFree() >= tone.size()) {
+}
+
+void Beeper::play()
+{
+    // A beep that does not fit in the output's buffer is dropped rather than waited for. The sound
+    // server starts a stream only once its buffer is full, so silence fills the rest of it after the
+    // tone; while the alarm rings, the beeps and the silence between them play as one stream.
+    const qsizetype free = sink->bytesFree();
+    if (free >= tone.size()) {
         stream->write(tone);
+        stream->write(silence.constData(), std::min(free - tone.size(), silence.size()));
     }
 }
 

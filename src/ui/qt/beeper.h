@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTimer>
 #include <memory>
 
 class QAudioSink;
@@ -10,7 +11,9 @@ namespace tiktora {
 
 // The alarm's beep: a short soft-edged tone played through the desktop's sound server. One audio
 // output is opened at the first beep and kept open; each beep writes its samples to it, so five beeps
-// a second neither stutter nor wait on the sound system. With no audio output it rings the X bell.
+// a second neither stutter nor wait on the sound system. A new output takes a moment to connect to
+// the sound server and drops what is written before, so a beep in that moment is held until it has
+// connected. With no audio output it rings the X bell.
 class Beeper final {
 public:
     Beeper();
@@ -22,11 +25,15 @@ public:
 
 private:
     void openOutput();
+    void play();
 
     QByteArray tone;
+    QByteArray silence;
     std::unique_ptr<QAudioSink> sink;
     QIODevice* stream = nullptr;
     bool outputTried = false;
+    QTimer connecting;
+    bool beepHeld = false;
 };
 
 // The samples of one beep: 16-bit signed mono at the given rate.

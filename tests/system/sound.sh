@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The beep heard: a PulseAudio server with a null sink plays the program's sound, its monitor is
+# recorded while the alarm rings, and the recording must hold a tone of about 880 Hz, about 100 ms
+# long, about five times a second.
+source "$(dirname "$0")/lib.sh"
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load="module-null-sink sink_name=tiktora_test" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+started_pids+=($!)
+wait_until 100 pactl info || fail "PulseAudio did not start"
+pactl set-default-sink tiktora_test
+
+start_x_server
+start_window_manager
+# Never stepped, the alarm stands at 12 o'clock and rings from 12:00:00.
+fake_time_at "2026-12-12 11:59:57"
+start_tiktora "${faked_time[@]}"
+click_at 232 316 # "Alarm"
+
+recording=$(mktemp)
+parec -d tiktora_test.monitor --raw --format=s16le --rate=48000 --channels=1 >"$recording" &
+started_pids+=($!)
+wait_until 100 sh -c "xprop -id $window_id _NET_WM_NAME | grep -q '12:00:03'" || fail "the clock did not reach 12:00:03"
+kill "${started_pids[-1]}"
+
+read -r tones per_second milliseconds hertz < <(od -An -v -td2 -w2 "$recording" | awk -f "$(dirname "$0")/tone_count.awk")
+echo "heard $tones tones, $per_second a second, $milliseconds ms each, at $hertz Hz"
+[ "$tones" -ge 10 ] || fail "too few tones"
+awk -v r="$per_second" 'BEGIN { exit !(r >= 4 && r <= 6) }' || fail "not about five tones a second"
+awk -v m="$milliseconds" 'BEGIN { exit !(m >= 70 && m <= 130) }' || fail "tones not about 100 ms long"
+awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not about 880 Hz"
+pass "the ringing is heard about five times a second"
+
+wmctrl -i -c "$window_id"
+status=0
+wait "$tiktora_pid" || status=$?
+[ "$status" -eq 0 ] || fail "closed with the sound open, the program ended with status $status"
+pass "closed with the sound open, the program ends with status 0"
