@@ -151,15 +151,21 @@ public:
     const Colour back;
 };
 
-// A rectangle showing an image, sized to the image.
+// A rectangle showing an image, sized to the image and its border.
 class PictureBox final : public BoxControl {
 public:
-    PictureBox(std::string_view controlName, int place, TwipsRect rect, std::string_view imageResource, int tab)
-        : BoxControl(controlName, ControlKind::PictureBox, place, true, nullptr, rect, tab), image(imageResource)
+    // Standard: the toolkit's sunken border, 2 pixels on each side.
+    enum class Border { None, Standard };
+
+    PictureBox(std::string_view controlName, int place, TwipsRect rect, std::string_view imageResource, int tab,
+               Border pictureBorder)
+        : BoxControl(controlName, ControlKind::PictureBox, place, true, nullptr, rect, tab), image(imageResource),
+          border(pictureBorder)
     {
     }
 
     const std::string_view image;
+    const Border border;
 };
 
 // A circle of diameter min(width, height) centred in its box, with an outline and an optional fill.

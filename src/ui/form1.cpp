@@ -46,7 +46,7 @@ Form1::Form1()
       Label1("Label1", 11, &Frame1, {1560, 120, 345, 195}, "hour", AlarmWordStyle, 6),
       Text4("Text4", 12, {240, 3360, 615, 375}, "Text4", 4),
       Timer4("Timer4", 13, 1000, true),
-      Picture1("Picture1", 14, {245745, 1560, 105, 105}, "picture1.bmp", 3),
+      Picture1("Picture1", 14, {245745, 1560, 105, 105}, "picture1.bmp", 3, PictureBox::Border::None),
       Text3("Text3", 15, {240, 2880, 615, 285}, "180", 2),
       Text2("Text2", 16, {240, 2640, 615, 285}, "180", 1),
       Text1("Text1", 17, {240, 3120, 615, 285}, "180", 0),

@@ -51,13 +51,17 @@ start_x_server() {
     wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
 }
 
+# Starts openbox, trying again if it fails to take the display: now and then it does not.
 start_window_manager() {
-    local log
+    local log attempt
     log=$(mktemp)
-    openbox --sm-disable >"$log" 2>&1 &
-    started_pids+=($!)
-    wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || fail "openbox did not start on $DISPLAY: $(cat "$log")"
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$log" 2>&1 &
+        started_pids+=($!)
+        wait_until 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
+        echo "openbox attempt $attempt on $DISPLAY failed: $(cat "$log")" >&2
+    done
+    fail "openbox did not start on $DISPLAY"
 }
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
@@ -80,14 +84,23 @@ click_at() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }
 
-# The outer frame's left and top edge on the screen: the client area's place less the decorations.
+# The outer frame of a window (the main window by default) as "left top right": the client area's
+# place on the screen widened by the decorations.
+frame_edges() {
+    local id=${1:-$window_id} extents x y width frame_left frame_right frame_top
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r frame_left frame_right frame_top _ <<<"$extents"
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    width=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    echo "$((x - frame_left)) $((y - frame_top)) $((x + width + frame_right))"
+}
+
+# The outer frame's left and top edge on the screen.
 frame_origin() {
-    local extents x y
-    extents=$(xprop -id "$window_id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r frame_left _ frame_top _ <<<"$extents"
-    x=$(xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$window_id" | awk '/Absolute upper-left Y/ {print $4}')
-    echo "$((x - frame_left)) $((y - frame_top))"
+    local left top
+    read -r left top _ <<<"$(frame_edges "$@")"
+    echo "$left $top"
 }
 
 # Sets faked_time to the environment that starts the program at a faked wall-clock time that then

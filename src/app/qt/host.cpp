@@ -3,6 +3,7 @@
 #include "alarm/alarm_setting.h"
 #include "alarm/ringing.h"
 #include "app/window_events.h"
+#include "credits/qt/form2_window.h"
 #include "clock/tick.h"
 #include "clock/tick_schedule.h"
 
@@ -14,7 +15,12 @@
 namespace tiktora {
 
 Form1Host::Form1Host(QtPlatform::WallClock clock, const QLocale& locale)
-    : wallClock(std::move(clock)), mainWindow(form), platform(mainWindow, locale, wallClock)
+    : wallClock(std::move(clock)), mainWindow(form), platform(mainWindow, locale, wallClock),
+      credits([this] {
+          auto window = std::make_unique<Form2Window>(mainWindow);
+          creditsWidget = window.get();
+          return window;
+      })
 {
     // A precise single shot, re-armed at each tick for the next wall-clock second, keeps the tick in
     // phase with the clock: the coarse timer may come 5% early or late and skip or repeat a second.
@@ -37,6 +43,7 @@ void Form1Host::connectButtons()
 {
     const std::pair<const Button*, std::function<void()>> clicks[] = {
         {&form.Command6, [this] { clickCommand6(platform); }},
+        {&form.Command4, [this] { credits.clickCommand4(); }},
         {&form.Command3, [this] { clickCommand3(form, platform); }},
         {&form.Command2, [this] { clickCommand2(form, platform); }},
         {&form.Command1, [this] { clickCommand1(form, platform); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "credits/credits.h"
 #include "ui/form1.h"
 #include "ui/qt/form1_window.h"
 #include "ui/qt/qt_platform.h"
@@ -24,6 +25,8 @@ public:
 
     [[nodiscard]] const Form1& model() const { return form; }
     [[nodiscard]] Form1Window& window() { return mainWindow; }
+    // The credits window, once "?" has created it.
+    [[nodiscard]] QWidget* creditsWindow() const { return creditsWidget; }
 
 private:
     // Runs one handler, then brings the window and the timers in step with the model. A handler
@@ -41,6 +44,8 @@ private:
     QtPlatform platform;
     QTimer tickTimer;
     QTimer ringTimer;
+    QWidget* creditsWidget = nullptr;
+    Credits credits;
 };
 
 } // namespace tiktora

@@ -4,6 +4,7 @@
 #include "ui/qt/container_widget.h"
 #include "ui/qt/control_painter.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
 #include <QCloseEvent>
@@ -32,14 +33,6 @@ QPushButton* createButton(const Button& button, QWidget* parent)
     face.setColor(QPalette::Button, toQColor(button.face, face));
     widget->setPalette(face);
     widget->setFont(toQFont(button.font));
-    return widget;
-}
-
-QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
-{
-    auto* widget = new QLabel(parent);
-    widget->setPixmap(QPixmap(QStringLiteral(":/") + toQString(pictureBox.image)));
-    widget->setFocusPolicy(Qt::StrongFocus);
     return widget;
 }
 
@@ -92,9 +85,9 @@ QWidget* Form1Window::createWidget(const Control& control, QWidget* parent)
     default:
         return nullptr; // timers have no widget; the host runs them
     }
-    const auto& boxControl = static_cast<const BoxControl&>(control);
-    const QRect rect = toPixelRect(boxControl.box);
-    widget->setGeometry(control.kind == ControlKind::PictureBox ? QRect(rect.topLeft(), widget->sizeHint()) : rect);
+    if (control.kind != ControlKind::PictureBox) {
+        widget->setGeometry(toPixelRect(static_cast<const BoxControl&>(control).box));
+    }
     widget->setVisible(control.visible);
     return widget;
 }

@@ -1,0 +1,16 @@
+#include "credits/form2.h"
+
+namespace tiktora {
+
+namespace {
+constexpr std::size_t TitleIndent = 70;
+} // namespace
+
+Form2::Form2()
+    : caption(std::string(TitleIndent, ' ') + "Творчески колектив"),
+      Picture2("Picture2", 1, {480, 5280, 7860, 2430}, "team.jpg", 1, PictureBox::Border::Standard),
+      Picture1("Picture1", 2, {0, 0, 8745, 4875}, "credits.jpg", 0, PictureBox::Border::Standard)
+{
+}
+
+} // namespace tiktora

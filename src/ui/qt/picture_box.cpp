@@ -1,0 +1,27 @@
+#include "ui/qt/picture_box.h"
+
+#include "ui/qt/twips.h"
+
+#include <QLabel>
+
+namespace tiktora {
+
+namespace {
+constexpr int StandardBorderPixels = 2;
+} // namespace
+
+QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
+{
+    auto* widget = new QLabel(parent);
+    widget->setPixmap(QPixmap(QStringLiteral(":/") + QString::fromUtf8(pictureBox.image.data(),
+                                                                       static_cast<qsizetype>(pictureBox.image.size()))));
+    if (pictureBox.border == PictureBox::Border::Standard) {
+        widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget->setLineWidth(StandardBorderPixels);
+    }
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->setGeometry(QRect(toNearestPixel(pictureBox.box.left, pictureBox.box.top), widget->sizeHint()));
+    return widget;
+}
+
+} // namespace tiktora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/controls.h"
+
+class QLabel;
+class QWidget;
+
+namespace tiktora {
+
+// A picture box: its picture from the resources, sized to the picture and its border.
+QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent);
+
+} // namespace tiktora

@@ -1,0 +1,114 @@
+#include "app/qt/host.h"
+#include "ui/qt/fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+namespace tiktora {
+
+// The credits window offscreen, opened by real clicks on "?".
+class CreditsWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void twoClicksGiveOneWindow();
+    void windowIsFixedWithItsTitleAndIcon();
+    void firstPictureCoversTheClientAreaAndTheSecondLiesBelowIt();
+
+private:
+    void clickCredits();
+    [[nodiscard]] QList<QLabel*> pictures() const;
+
+    std::unique_ptr<Form1Host> host;
+};
+
+void CreditsWindowTest::initTestCase()
+{
+    substituteFontFamilies();
+}
+
+void CreditsWindowTest::init()
+{
+    host = std::make_unique<Form1Host>([] { return QTime(10, 0); }, QLocale::c());
+    host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
+}
+
+void CreditsWindowTest::cleanup()
+{
+    host.reset();
+}
+
+void CreditsWindowTest::clickCredits()
+{
+    QTest::mouseClick(host->window().windowHandle(), Qt::LeftButton, {}, QPoint(512, 31));
+}
+
+QList<QLabel*> CreditsWindowTest::pictures() const
+{
+    return host->creditsWindow()->findChildren<QLabel*>();
+}
+
+void CreditsWindowTest::twoClicksGiveOneWindow()
+{
+    QVERIFY(host->creditsWindow() == nullptr);
+    clickCredits();
+    QWidget* credits = host->creditsWindow();
+    QVERIFY(credits != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(credits));
+    clickCredits();
+    QCOMPARE(host->creditsWindow(), credits);
+    const auto isCredits = [](QWidget* window) { return window->windowTitle().endsWith(QStringLiteral("колектив")); };
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), isCredits), 1);
+}
+
+void CreditsWindowTest::windowIsFixedWithItsTitleAndIcon()
+{
+    clickCredits();
+    QWidget* credits = host->creditsWindow();
+    QCOMPARE(credits->size(), QSize(583, 323));
+    QCOMPARE(credits->minimumSize(), credits->maximumSize());
+    const QString title = credits->windowTitle();
+    QCOMPARE(title.size(), 88);
+    QCOMPARE(title, QString(70, u' ') + QStringLiteral("Творчески колектив"));
+    QVERIFY(credits->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!credits->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(credits->windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    QCOMPARE(credits->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(credits->font().pointSizeF(), 12.0);
+    QVERIFY(credits->parentWidget() == nullptr);
+}
+
+void CreditsWindowTest::firstPictureCoversTheClientAreaAndTheSecondLiesBelowIt()
+{
+    clickCredits();
+    const QList<QLabel*> labels = pictures();
+    QCOMPARE(labels.size(), 2);
+    const auto bySize = [&labels](QSize picture) {
+        return *std::find_if(labels.begin(), labels.end(),
+                             [picture](QLabel* label) { return label->pixmap().size() == picture; });
+    };
+    const QLabel* picture1 = bySize(QSize(579, 321));
+    const QLabel* picture2 = bySize(QSize(520, 158));
+    QCOMPARE(picture1->geometry(), QRect(0, 0, 583, 325));
+    QCOMPARE(picture2->geometry(), QRect(32, 352, 524, 162));
+
+    // The credits picture fills the window, inside the border; its lower border line is cut off.
+    const QImage shown = host->creditsWindow()->grab().toImage();
+    const QImage picture = picture1->pixmap().toImage();
+    for (const QPoint point : {QPoint(10, 10), QPoint(300, 160), QPoint(570, 300)}) {
+        QCOMPARE(shown.pixelColor(point + QPoint(2, 2)), picture.pixelColor(point));
+    }
+    QCOMPARE(shown.pixelColor(300, 322), picture.pixelColor(298, 320));
+}
+
+} // namespace tiktora
+
+QTEST_MAIN(tiktora::CreditsWindowTest)
+#include "credits_window_test.moc"

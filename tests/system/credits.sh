@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The credits window on the real program: "?" opens it with its outer frame in the screen's
+# top-right corner; moved and "?" again, it stays; closing the main window leaves it open, and
+# closing it too ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_x_server
+start_window_manager
+start_tiktora
+screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+
+# The program's shown windows other than the main window.
+credits_windows() {
+    xdotool search --onlyvisible --pid "$tiktora_pid" --name . | grep -vx "$window_id"
+}
+
+credits_window() {
+    credits_windows | head -n 1
+}
+
+click_at 512 31 # "?"
+wait_until 50 credits_window || fail "\"?\" opened no credits window"
+credits_id=$(credits_window)
+LC_ALL=C.UTF-8 xprop -id "$credits_id" _NET_WM_NAME | grep -q 'Творчески колектив"$' || fail "credits window's title: $(xprop -id "$credits_id" _NET_WM_NAME)"
+wait_until 50 sh -c "xprop -id $credits_id _NET_FRAME_EXTENTS | grep -q ="
+sleep 0.3
+read -r left top right <<<"$(frame_edges "$credits_id")"
+[ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ] \
+    || fail "credits frame at left $left, top $top, right $right; screen $screen_width wide"
+pass "\"?\" opens the credits window with its frame in the top-right corner (left $left)"
+
+xdotool windowmove "$credits_id" 200 300
+wait_until 30 sh -c "[ \"\$(xwininfo -id $credits_id | awk '/Absolute upper-left Y/ {print \$4}')\" -gt 250 ]" \
+    || fail "could not move the credits window"
+moved=$(frame_origin "$credits_id")
+click_at 512 31
+sleep 0.5
+[ "$(frame_origin "$credits_id")" = "$moved" ] || fail "\"?\" moved the open credits window to $(frame_origin "$credits_id")"
+[ "$(credits_windows | wc -l)" -eq 1 ] || fail "a second credits window"
+pass "\"?\" again leaves the moved window where it is, and opens no second one"
+
+wmctrl -i -c "$window_id"
+wait_until 30 sh -c "! xwininfo -id $window_id | grep -q IsViewable" || fail "the main window did not close"
+sleep 0.5
+kill -0 "$tiktora_pid" || fail "closing the main window ended the program"
+credits_window >/dev/null || fail "closing the main window closed the credits window"
+pass "closing the main window leaves the program running with the credits window"
+
+wmctrl -i -c "$credits_id"
+status=0
+wait "$tiktora_pid" || status=$?
+[ "$status" -eq 0 ] || fail "closing the credits window too ended the program with status $status"
+pass "closing the credits window too ends the program with status 0"
