@@ -28,6 +28,9 @@ read -r left top right <<<"$(frame_edges "$credits_id")"
 [ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ] \
     || fail "credits frame at left $left, top $top, right $right; screen $screen_width wide"
 pass "\"?\" opens the credits window with its frame in the top-right corner (left $left)"
+! xprop -id "$credits_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the credits window is kept above too"
+xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the main window is no longer kept above"
+pass "the main window alone is kept above, so it covers the credits window where they overlap"
 
 xdotool windowmove "$credits_id" 200 300
 wait_until 30 sh -c "[ \"\$(xwininfo -id $credits_id | awk '/Absolute upper-left Y/ {print \$4}')\" -gt 250 ]" \
