@@ -40,11 +40,11 @@ struct TeamMember {
 std::array<TeamMember, 2> teamMembers()
 {
     return {{
-        {{QColor(196, 222, 244), QColor(241, 201, 166), QColor(112, 70, 38), QColor(30, 128, 138),
-          Headwear::Beret, false},
+        {{QColor(196, 222, 244), QColor(241, 201, 166), QColor(112, 70, 38), QColor(30, 128, 138), Headwear::Beret,
+          false},
          QStringLiteral("Ръководител на екипа\nи художник")},
-        {{QColor(244, 222, 186), QColor(226, 180, 140), QColor(52, 40, 34), QColor(52, 82, 160),
-          Headwear::Headphones, true},
+        {{QColor(244, 222, 186), QColor(226, 180, 140), QColor(52, 40, 34), QColor(52, 82, 160), Headwear::Headphones,
+          true},
          QStringLiteral("Програмист\nи звуков дизайн")},
     }};
 }
@@ -59,8 +59,7 @@ QFont boldFont(int pixels)
 
 void paintFramedPortrait(QPainter& painter, double centreX, const PortraitLook& look)
 {
-    const QRectF portrait(centreX - PortraitSidePixels / 2, PortraitTopPixels, PortraitSidePixels,
-                          PortraitSidePixels);
+    const QRectF portrait(centreX - PortraitSidePixels / 2, PortraitTopPixels, PortraitSidePixels, PortraitSidePixels);
     const double border = FrameBorderPixels;
     painter.fillRect(portrait.adjusted(-border, -border, border, border), PictureFrame);
     paintPortrait(painter, portrait, look);

@@ -95,8 +95,8 @@ QByteArray encodeImage(const QImage& image)
     QByteArray encoded;
     QDataStream stream(&encoded, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
-    stream << BitmapInfoHeaderBytes << qint32(image.width()) << qint32(image.height() * 2) << quint16(1)
-           << BitsPerPixel << quint32(0) << quint32(colours.size() + mask.size()) << qint32(0) << qint32(0)
+    stream << BitmapInfoHeaderBytes << qint32(image.width()) << qint32(image.height() * 2) << quint16(1) << BitsPerPixel
+           << quint32(0) << quint32(colours.size() + mask.size()) << qint32(0) << qint32(0)
            << quint32(IconPalette.size()) << quint32(0);
     for (const QRgb colour : IconPalette) {
         stream << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
@@ -108,8 +108,8 @@ QByteArray encodeImage(const QImage& image)
 
 void writeDirectoryEntry(QDataStream& stream, const QImage& image, qsizetype imageBytes, qsizetype offset)
 {
-    stream << quint8(image.width()) << quint8(image.height()) << quint8(IconPalette.size()) << quint8(0)
-           << quint16(1) << BitsPerPixel << quint32(imageBytes) << quint32(offset);
+    stream << quint8(image.width()) << quint8(image.height()) << quint8(IconPalette.size()) << quint8(0) << quint16(1)
+           << BitsPerPixel << quint32(imageBytes) << quint32(offset);
 }
 
 QByteArray encodeIcon(const std::vector<QImage>& images)

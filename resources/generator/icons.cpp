@@ -63,8 +63,7 @@ QPointF clockPoint(QPointF centre, double degrees, double distance)
     return centre + QPointF(distance * std::sin(radians), -distance * std::cos(radians));
 }
 
-void drawHand(QPainter& painter, QPointF centre, const QColor& colour, double width, double degrees,
-              double length)
+void drawHand(QPainter& painter, QPointF centre, const QColor& colour, double width, double degrees, double length)
 {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(centre, clockPoint(centre, degrees, length));

@@ -5,7 +5,7 @@ namespace tiktora::images {
 namespace {
 
 constexpr int SidePixels = 7;
-constexpr double Centre = 3; // pixel index of the middle row and column
+constexpr double Centre = 3;       // pixel index of the middle row and column
 constexpr double DiscRadius = 3.5; // pixels, so the disc touches the picture's edges
 
 } // namespace

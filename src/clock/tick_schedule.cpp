@@ -6,8 +6,8 @@ std::chrono::milliseconds delayToNextTick(std::chrono::milliseconds intoSecond)
 {
     constexpr std::chrono::milliseconds OneSecond{1000};
     const auto sinceTickTime = (intoSecond - TickPhase) % OneSecond;
-    const auto normalised = sinceTickTime < std::chrono::milliseconds::zero() ? sinceTickTime + OneSecond
-                                                                              : sinceTickTime;
+    const auto normalised =
+        sinceTickTime < std::chrono::milliseconds::zero() ? sinceTickTime + OneSecond : sinceTickTime;
     return OneSecond - normalised;
 }
 

@@ -10,9 +10,7 @@ void loadForm2(CreditsWindow& window)
     window.setTop(0);
 }
 
-Credits::Credits(WindowFactory factory) : createWindow(std::move(factory))
-{
-}
+Credits::Credits(WindowFactory factory) : createWindow(std::move(factory)) {}
 
 void Credits::clickCommand4()
 {

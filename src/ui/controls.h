@@ -67,7 +67,10 @@ public:
 
 protected:
     Control(std::string_view controlName, ControlKind controlKind, int place, bool isVisible)
-        : name(controlName), kind(controlKind), listPlace(place), visible(isVisible)
+        : name(controlName),
+          kind(controlKind),
+          listPlace(place),
+          visible(isVisible)
     {
     }
 };
@@ -81,9 +84,12 @@ public:
     static constexpr int NoTabIndex = -1;
 
 protected:
-    BoxControl(std::string_view controlName, ControlKind controlKind, int place, bool isVisible,
-               const Frame* parent, TwipsRect rect, int tab)
-        : Control(controlName, controlKind, place, isVisible), container(parent), box(rect), tabIndex(tab)
+    BoxControl(std::string_view controlName, ControlKind controlKind, int place, bool isVisible, const Frame* parent,
+               TwipsRect rect, int tab)
+        : Control(controlName, controlKind, place, isVisible),
+          container(parent),
+          box(rect),
+          tabIndex(tab)
     {
     }
 };
@@ -94,7 +100,9 @@ public:
     Button(std::string_view controlName, int place, const Frame* parent, TwipsRect rect, std::string text,
            Colour faceColour, std::optional<Font> ownFont, int tab)
         : BoxControl(controlName, ControlKind::Button, place, true, parent, rect, tab),
-          caption(std::move(text)), face(faceColour), font(ownFont)
+          caption(std::move(text)),
+          face(faceColour),
+          font(ownFont)
     {
     }
 
@@ -119,7 +127,8 @@ public:
     Label(std::string_view controlName, int place, const Frame* parent, TwipsRect rect, std::string text,
           const Style& labelStyle, int tab)
         : BoxControl(controlName, ControlKind::Label, place, true, parent, rect, tab),
-          caption(std::move(text)), style(labelStyle)
+          caption(std::move(text)),
+          style(labelStyle)
     {
     }
 
@@ -144,7 +153,8 @@ public:
 class Frame final : public BoxControl {
 public:
     Frame(std::string_view controlName, int place, TwipsRect rect, Colour backColour, int tab)
-        : BoxControl(controlName, ControlKind::Frame, place, false, nullptr, rect, tab), back(backColour)
+        : BoxControl(controlName, ControlKind::Frame, place, false, nullptr, rect, tab),
+          back(backColour)
     {
     }
 
@@ -159,7 +169,8 @@ public:
 
     PictureBox(std::string_view controlName, int place, TwipsRect rect, std::string_view imageResource, int tab,
                Border pictureBorder)
-        : BoxControl(controlName, ControlKind::PictureBox, place, true, nullptr, rect, tab), image(imageResource),
+        : BoxControl(controlName, ControlKind::PictureBox, place, true, nullptr, rect, tab),
+          image(imageResource),
           border(pictureBorder)
     {
     }
@@ -174,7 +185,8 @@ public:
     CircleShape(std::string_view controlName, int place, TwipsRect rect, int outlinePixels,
                 std::optional<Colour> fillColour)
         : BoxControl(controlName, ControlKind::CircleShape, place, true, nullptr, rect, NoTabIndex),
-          outlineWidth(outlinePixels), fill(fillColour)
+          outlineWidth(outlinePixels),
+          fill(fillColour)
     {
     }
 
@@ -187,7 +199,9 @@ public:
 class Line final : public Control {
 public:
     Line(std::string_view controlName, int place, Rgb lineColour, int widthPixels, float endY)
-        : Control(controlName, ControlKind::Line, place, false), y2(endY), colour(lineColour),
+        : Control(controlName, ControlKind::Line, place, false),
+          y2(endY),
+          colour(lineColour),
           width(widthPixels)
     {
     }
@@ -206,7 +220,8 @@ public:
 class Timer final : public Control {
 public:
     Timer(std::string_view controlName, int place, int intervalMilliseconds, bool isEnabled)
-        : Control(controlName, ControlKind::Timer, place, false), interval(intervalMilliseconds),
+        : Control(controlName, ControlKind::Timer, place, false),
+          interval(intervalMilliseconds),
           enabled(isEnabled)
     {
     }

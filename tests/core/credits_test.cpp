@@ -13,7 +13,9 @@ namespace {
 class FakeCreditsWindow final : public CreditsWindow {
 public:
     FakeCreditsWindow(float frameWidth, float screen, std::vector<std::string>& log)
-        : frame(frameWidth), screen(screen), calls(log)
+        : frame(frameWidth),
+          screen(screen),
+          calls(log)
     {
     }
 

@@ -20,7 +20,11 @@ struct RegionalSettings {
 // the window is recorded in order.
 class FakePlatform final : public Platform {
 public:
-    explicit FakePlatform(LocalTime time = {0, 0, 0}, RegionalSettings regional = RegionalSettings{}) : times{time}, settings(regional) {}
+    explicit FakePlatform(LocalTime time = {0, 0, 0}, RegionalSettings regional = RegionalSettings{})
+        : times{time},
+          settings(regional)
+    {
+    }
 
     // The clock moves on by one queued reading each time it is read.
     void queueReadings(std::initializer_list<LocalTime> readings) { times.assign(readings); }

@@ -33,16 +33,15 @@ TEST_P(PlaceHandTest, PutsTheEndWherePiAsThreePointOneFourLeadsIt)
     EXPECT_EQ(hand.y1, 2380.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedFigures, PlaceHandTest,
-    ::testing::Values(PlacedEnd{"StraightDownExactly", 180, 1100, 0, 1100, 0},
-                      PlacedEnd{"ZeroLeansRight", 0, 1100, 1.752, -1100, 0.002},
-                      PlacedEnd{"FullTurnLeansLeft", 360, 1100, -1.752, -1100, 0.002},
-                      PlacedEnd{"QuarterTurnSlightlyBelow", 90, 1100, 1100, 0.876, 0.001},
-                      PlacedEnd{"ThreeQuarterTurnSlightlyBelow", 270, 1100, -1100, 0.876, 0.001},
-                      PlacedEnd{"HourHandAtMinusFullTurn", -360, 600, 2.867, -600, 0.01},
-                      PlacedEnd{"SixOClockHourHand", 180, 600, 0, 600, 0}),
-    [](const ::testing::TestParamInfo<PlacedEnd>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedFigures, PlaceHandTest,
+                         ::testing::Values(PlacedEnd{"StraightDownExactly", 180, 1100, 0, 1100, 0},
+                                           PlacedEnd{"ZeroLeansRight", 0, 1100, 1.752, -1100, 0.002},
+                                           PlacedEnd{"FullTurnLeansLeft", 360, 1100, -1.752, -1100, 0.002},
+                                           PlacedEnd{"QuarterTurnSlightlyBelow", 90, 1100, 1100, 0.876, 0.001},
+                                           PlacedEnd{"ThreeQuarterTurnSlightlyBelow", 270, 1100, -1100, 0.876, 0.001},
+                                           PlacedEnd{"HourHandAtMinusFullTurn", -360, 600, 2.867, -600, 0.01},
+                                           PlacedEnd{"SixOClockHourHand", 180, 600, 0, 600, 0}),
+                         [](const ::testing::TestParamInfo<PlacedEnd>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tiktora

@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, RingEndTest,
                          ::testing::Values(RingEnd{"OddStepsThenTheMinuteEnds", 299, false},
                                            RingEnd{"EvenStepsThenTheMinuteEnds", 300, false},
                                            RingEnd{"NoStepsThenTheMinuteEnds", 0, false},
-                                           RingEnd{"OneStepThenStop", 1, true},
-                                           RingEnd{"EvenStepsThenStop", 4, true}),
+                                           RingEnd{"OneStepThenStop", 1, true}, RingEnd{"EvenStepsThenStop", 4, true}),
                          [](const ::testing::TestParamInfo<RingEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(RingingTest, StopEndsTheRingingAtOnce)

@@ -20,12 +20,11 @@ TEST_P(TickScheduleTest, LandsEachTickThreeMillisecondsAfterAWallClockSecond)
     EXPECT_EQ(delayToNextTick(milliseconds(GetParam().intoSecond)), milliseconds(GetParam().delay));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhasesOfTheSecond, TickScheduleTest,
-    ::testing::Values(Wait{"OnTheSecond", 0, 3}, Wait{"InPhase", 3, 1000}, Wait{"OneMillisecondLate", 4, 999},
-                      Wait{"HalfASecondOut", 500, 503}, Wait{"JustBeforeTheSecond", 999, 4},
-                      Wait{"BeforeThePhase", 2, 1}),
-    [](const ::testing::TestParamInfo<Wait>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PhasesOfTheSecond, TickScheduleTest,
+                         ::testing::Values(Wait{"OnTheSecond", 0, 3}, Wait{"InPhase", 3, 1000},
+                                           Wait{"OneMillisecondLate", 4, 999}, Wait{"HalfASecondOut", 500, 503},
+                                           Wait{"JustBeforeTheSecond", 999, 4}, Wait{"BeforeThePhase", 2, 1}),
+                         [](const ::testing::TestParamInfo<Wait>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tiktora

@@ -68,15 +68,14 @@ TEST_P(TickHandsTest, PlacesEachHandByItsOwnAngleAndLength)
     EXPECT_NEAR(hand.y2, row.y2, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StraightDownAndAcross, TickHandsTest,
-    ::testing::Values(HandEnd{"SecondHandAtThirty", {0, 0, 30}, &Form1::s, 3660, 3480},
-                      HandEnd{"MinuteHandAtThirty", {0, 30, 0}, &Form1::s1, 3660, 3180},
-                      HandEnd{"HourHandAtSix", {6, 0, 0}, &Form1::s2, 3660, 2980},
-                      HandEnd{"HourHandAtEighteen", {18, 0, 0}, &Form1::s2, 3660, 2980},
-                      // Angle 90 points right, 800 x 0.000796 twips below the pivot.
-                      HandEnd{"MinuteHandAtQuarterPast", {4, 15, 0}, &Form1::s1, 4460, 2380.637F}),
-    [](const ::testing::TestParamInfo<HandEnd>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StraightDownAndAcross, TickHandsTest,
+                         ::testing::Values(HandEnd{"SecondHandAtThirty", {0, 0, 30}, &Form1::s, 3660, 3480},
+                                           HandEnd{"MinuteHandAtThirty", {0, 30, 0}, &Form1::s1, 3660, 3180},
+                                           HandEnd{"HourHandAtSix", {6, 0, 0}, &Form1::s2, 3660, 2980},
+                                           HandEnd{"HourHandAtEighteen", {18, 0, 0}, &Form1::s2, 3660, 2980},
+                                           // Angle 90 points right, 800 x 0.000796 twips below the pivot.
+                                           HandEnd{"MinuteHandAtQuarterPast", {4, 15, 0}, &Form1::s1, 4460, 2380.637F}),
+                         [](const ::testing::TestParamInfo<HandEnd>& info) { return std::string(info.param.name); });
 
 TEST(Tick, WritesNumbersAndTimeByTheRegionalSettings)
 {
@@ -117,13 +116,12 @@ TEST_P(TickStraddleTest, ComputesEverythingFromOneReading)
     EXPECT_EQ(form.Text3.text, row.hourText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, TickStraddleTest,
-    ::testing::Values(Straddle{"Noon", {11, 59, 59}, {12, 0, 0}, "354", "354", "359.5"},
-                      Straddle{"Midnight", {23, 59, 59}, {0, 0, 0}, "354", "354", "359.5"},
-                      Straddle{"Hour", {14, 59, 59}, {15, 0, 0}, "354", "354", "89.5"},
-                      Straddle{"Minute", {9, 41, 59}, {9, 42, 0}, "354", "246", "290.5"}),
-    [](const ::testing::TestParamInfo<Straddle>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, TickStraddleTest,
+                         ::testing::Values(Straddle{"Noon", {11, 59, 59}, {12, 0, 0}, "354", "354", "359.5"},
+                                           Straddle{"Midnight", {23, 59, 59}, {0, 0, 0}, "354", "354", "359.5"},
+                                           Straddle{"Hour", {14, 59, 59}, {15, 0, 0}, "354", "354", "89.5"},
+                                           Straddle{"Minute", {9, 41, 59}, {9, 42, 0}, "354", "246", "290.5"}),
+                         [](const ::testing::TestParamInfo<Straddle>& info) { return std::string(info.param.name); });
 
 struct AlarmTest {
     const char* name;
@@ -147,20 +145,20 @@ TEST_P(TickAlarmTest, SwitchesTheRingingTimerEveryTick)
     EXPECT_EQ(form.Timer1.enabled, row.rings);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ArmedAndMatching, TickAlarmTest,
-    ::testing::Values(AlarmTest{"ArmedAtTheAlarmMinute", true, 225, {19, 30, 0}, true},
-                      AlarmTest{"ArmedTwelveHoursEarlier", true, 225, {7, 30, 59}, true},
-                      AlarmTest{"ArmedAMinuteLater", true, 225, {19, 31, 0}, false},
-                      AlarmTest{"ArmedAMinuteEarlier", true, 225, {19, 29, 59}, false},
-                      AlarmTest{"DisarmedAtTheAlarmMinute", false, 225, {19, 30, 0}, false},
-                      // 31 / 60 x 30 is 15.500000000000002 in double precision: rounded to single
-                      // precision it still matches.
-                      AlarmTest{"HalfPastMidnightAndOneRoundedToSingle", true, 15.5F, {0, 31, 0}, true},
-                      AlarmTest{"HalfPastNoonAndOne", true, 15.5F, {12, 31, 0}, true},
-                      AlarmTest{"NeverSteppedRingsAtMidnight", true, 0, {0, 0, 0}, true},
-                      AlarmTest{"NeverSteppedRingsAtNoon", true, 0, {12, 0, 40}, true}),
-    [](const ::testing::TestParamInfo<AlarmTest>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ArmedAndMatching, TickAlarmTest,
+                         ::testing::Values(AlarmTest{"ArmedAtTheAlarmMinute", true, 225, {19, 30, 0}, true},
+                                           AlarmTest{"ArmedTwelveHoursEarlier", true, 225, {7, 30, 59}, true},
+                                           AlarmTest{"ArmedAMinuteLater", true, 225, {19, 31, 0}, false},
+                                           AlarmTest{"ArmedAMinuteEarlier", true, 225, {19, 29, 59}, false},
+                                           AlarmTest{"DisarmedAtTheAlarmMinute", false, 225, {19, 30, 0}, false},
+                                           // 31 / 60 x 30 is 15.500000000000002 in double precision: rounded to single
+                                           // precision it still matches.
+                                           AlarmTest{
+                                               "HalfPastMidnightAndOneRoundedToSingle", true, 15.5F, {0, 31, 0}, true},
+                                           AlarmTest{"HalfPastNoonAndOne", true, 15.5F, {12, 31, 0}, true},
+                                           AlarmTest{"NeverSteppedRingsAtMidnight", true, 0, {0, 0, 0}, true},
+                                           AlarmTest{"NeverSteppedRingsAtNoon", true, 0, {12, 0, 40}, true}),
+                         [](const ::testing::TestParamInfo<AlarmTest>& info) { return std::string(info.param.name); });
 
 TEST(Tick, WritesTheAlarmAngleAsSinglePrecisionText)
 {

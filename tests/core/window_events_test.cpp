@@ -27,16 +27,13 @@ TEST_P(LoadTest, WritesTheHourAngleIntoText3)
     EXPECT_EQ(form.Text3.text, GetParam().hourText);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimesOfDay, LoadTest,
-                         ::testing::Values(LoadAt{"Midnight", {0, 0, 0}, "0"},
-                                           LoadAt{"HalfPastMidnightAndOne", {0, 31, 0}, "15.5"},
-                                           LoadAt{"SevenPastThree", {3, 7, 0}, "93.5"},
-                                           LoadAt{"OnePastSix", {6, 1, 0}, "180.5"},
-                                           LoadAt{"LastMinuteBeforeNoon", {11, 59, 0}, "359.5"},
-                                           LoadAt{"Noon", {12, 0, 0}, "0"},
-                                           LoadAt{"HalfPastThree", {15, 30, 0}, "105"},
-                                           LoadAt{"LastMinuteOfTheDay", {23, 59, 0}, "359.5"}),
-                         [](const ::testing::TestParamInfo<LoadAt>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    TimesOfDay, LoadTest,
+    ::testing::Values(LoadAt{"Midnight", {0, 0, 0}, "0"}, LoadAt{"HalfPastMidnightAndOne", {0, 31, 0}, "15.5"},
+                      LoadAt{"SevenPastThree", {3, 7, 0}, "93.5"}, LoadAt{"OnePastSix", {6, 1, 0}, "180.5"},
+                      LoadAt{"LastMinuteBeforeNoon", {11, 59, 0}, "359.5"}, LoadAt{"Noon", {12, 0, 0}, "0"},
+                      LoadAt{"HalfPastThree", {15, 30, 0}, "105"}, LoadAt{"LastMinuteOfTheDay", {23, 59, 0}, "359.5"}),
+    [](const ::testing::TestParamInfo<LoadAt>& info) { return std::string(info.param.name); });
 
 TEST(Load, ShowsTheTimeHandsWithoutMovingThem)
 {

@@ -30,9 +30,7 @@ BitmapHeader readBitmapHeader(const Bytes& file)
     };
 }
 
-Bitmap24::Bitmap24(Bytes file) : fileBytes(std::move(file)), fields(readBitmapHeader(fileBytes))
-{
-}
+Bitmap24::Bitmap24(Bytes file) : fileBytes(std::move(file)), fields(readBitmapHeader(fileBytes)) {}
 
 Colour Bitmap24::pixel(int x, int y) const
 {

@@ -63,19 +63,16 @@ TEST_P(FacePixelTest, HasItsColour)
 // 77.8 for k = 55 (disc), 79.2 and 80.6 for k = 56 and 57 (ring), 82.0 for k = 58 (body).
 INSTANTIATE_TEST_SUITE_P(
     Regions, FacePixelTest,
-    ::testing::Values(FacePixel{"DialCentre", 245, 159, LightCyan}, FacePixel{"HalfwayToTwelve", 245, 119, LightCyan},
-                      FacePixel{"UpRightLastDiscPixel", 300, 104, LightCyan},
-                      FacePixel{"UpRightRingInnerPixel", 301, 103, Black},
-                      FacePixel{"UpRightRingOuterPixel", 302, 102, Black},
-                      FacePixel{"UpRightFirstBodyPixel", 303, 101, LightYellow},
-                      FacePixel{"DownLeftLastDiscPixel", 190, 214, LightCyan},
-                      FacePixel{"DownLeftRingInnerPixel", 189, 215, Black},
-                      FacePixel{"DownLeftRingOuterPixel", 188, 216, Black},
-                      FacePixel{"DownLeftFirstBodyPixel", 187, 217, LightYellow},
-                      FacePixel{"BackgroundTopLeft", 10, 10, LavenderBlue},
-                      FacePixel{"BlueLowerLeft", 10, 350, Blue}, FacePixel{"GreyLowerRight", 520, 350, Grey},
-                      FacePixel{"AlarmRowStartsOnThePlinth", 56, 304, RedOrange},
-                      FacePixel{"AlarmRowEndsOnThePlinth", 417, 329, RedOrange}),
+    ::testing::Values(
+        FacePixel{"DialCentre", 245, 159, LightCyan}, FacePixel{"HalfwayToTwelve", 245, 119, LightCyan},
+        FacePixel{"UpRightLastDiscPixel", 300, 104, LightCyan}, FacePixel{"UpRightRingInnerPixel", 301, 103, Black},
+        FacePixel{"UpRightRingOuterPixel", 302, 102, Black}, FacePixel{"UpRightFirstBodyPixel", 303, 101, LightYellow},
+        FacePixel{"DownLeftLastDiscPixel", 190, 214, LightCyan}, FacePixel{"DownLeftRingInnerPixel", 189, 215, Black},
+        FacePixel{"DownLeftRingOuterPixel", 188, 216, Black},
+        FacePixel{"DownLeftFirstBodyPixel", 187, 217, LightYellow},
+        FacePixel{"BackgroundTopLeft", 10, 10, LavenderBlue}, FacePixel{"BlueLowerLeft", 10, 350, Blue},
+        FacePixel{"GreyLowerRight", 520, 350, Grey}, FacePixel{"AlarmRowStartsOnThePlinth", 56, 304, RedOrange},
+        FacePixel{"AlarmRowEndsOnThePlinth", 417, 329, RedOrange}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FaceDial, RingIsBlackAllRound)
@@ -159,8 +156,8 @@ TEST(FaceUnderControls, HourDotsFallOnThePaintedDots)
     // 2.5 pixels nearer to and further from the centre than a dot's middle lies off the ring's
     // own pixels but still inside a painted dot 9 pixels across.
     constexpr double OffRing = 2.5;
-    const std::array<const CircleShape*, 12> hourDots{&form.Shape2,  &form.Shape3, &form.Shape4, &form.Shape5,
-                                                      &form.Shape6,  &form.Shape7, &form.Shape8, &form.Shape9,
+    const std::array<const CircleShape*, 12> hourDots{&form.Shape2,  &form.Shape3,  &form.Shape4,  &form.Shape5,
+                                                      &form.Shape6,  &form.Shape7,  &form.Shape8,  &form.Shape9,
                                                       &form.Shape10, &form.Shape11, &form.Shape12, &form.Shape13};
     for (const CircleShape* dot : hourDots) {
         const PixelPoint middle = circleCentre(*dot);

@@ -22,8 +22,8 @@ struct StoredImage {
     std::size_t maskOffset;
 };
 
-constexpr std::array<StoredImage, 2> StoredImages{{{32, 744, 38, 38 + 40 + 64 + 512},
-                                                   {16, 296, 782, 782 + 40 + 64 + 128}}};
+constexpr std::array<StoredImage, 2> StoredImages{
+    {{32, 744, 38, 38 + 40 + 64 + 512}, {16, 296, 782, 782 + 40 + 64 + 128}}};
 
 // A pixel's bit in an image's mask (1: transparent); the rows are stored bottom row first.
 bool isTransparent(const Bytes& file, const StoredImage& image, std::uint32_t x, std::uint32_t y)

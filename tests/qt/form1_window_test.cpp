@@ -93,6 +93,7 @@ void Form1WindowTest::layoutMatchesTheTables_data()
     QTest::addColumn<QString>("text");
 
     // Twips from the layout divided by 15, each edge rounded to the nearest pixel.
+    // clang-format off
     QTest::newRow("Command6") << "Command6" << QRect(504, 0, 17, 19) << true << "_";
     QTest::newRow("Command4") << "Command4" << QRect(504, 22, 17, 19) << true << "?";
     QTest::newRow("Command3") << "Command3" << QRect(200, 304, 65, 25) << true << "Alarm";
@@ -115,6 +116,7 @@ void Form1WindowTest::layoutMatchesTheTables_data()
     QTest::newRow("s1") << "s1" << QRect(245, 159, 0, -63) << false << "";
     QTest::newRow("s3") << "s3" << QRect(245, 159, 0, -71) << false << "";
     QTest::newRow("s") << "s" << QRect(245, 159, 0, -63) << false << "";
+    // clang-format on
 }
 
 void Form1WindowTest::layoutMatchesTheTables()
@@ -234,9 +236,9 @@ void Form1WindowTest::tabOrderFollowsTheTabIndexAndSkipsHiddenControls()
     QCOMPARE(focusOrder(4), (QList<QWidget*>{widgetFor(form.Picture1), widgetFor(form.Command3),
                                              widgetFor(form.Command4), widgetFor(form.Command6)}));
     arm();
-    QCOMPARE(focusOrder(6), (QList<QWidget*>{widgetFor(form.Picture1), widgetFor(form.Command1),
-                                             widgetFor(form.Command2), widgetFor(form.Command3),
-                                             widgetFor(form.Command4), widgetFor(form.Command6)}));
+    QCOMPARE(focusOrder(6),
+             (QList<QWidget*>{widgetFor(form.Picture1), widgetFor(form.Command1), widgetFor(form.Command2),
+                              widgetFor(form.Command3), widgetFor(form.Command4), widgetFor(form.Command6)}));
 }
 
 void Form1WindowTest::firstTickWritesTheTitle()
@@ -281,9 +283,9 @@ void Form1WindowTest::dialControlsLieOnTheFace()
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     const QImage image = rendered();
     // The hour dots' centres, (left + 67.5, top + 67.5) twips, are black.
-    for (const QPoint centre : {QPoint(175, 198), QPoint(204, 228), QPoint(284, 228), QPoint(314, 198),
-                                QPoint(175, 119), QPoint(313, 119), QPoint(205, 89), QPoint(284, 89),
-                                QPoint(165, 159), QPoint(325, 159), QPoint(244, 239), QPoint(244, 79)}) {
+    for (const QPoint centre :
+         {QPoint(175, 198), QPoint(204, 228), QPoint(284, 228), QPoint(314, 198), QPoint(175, 119), QPoint(313, 119),
+          QPoint(205, 89), QPoint(284, 89), QPoint(165, 159), QPoint(325, 159), QPoint(244, 239), QPoint(244, 79)}) {
         QCOMPARE(image.pixelColor(centre), QColor(Qt::black));
     }
     // The dial circle's outline, radius 79.5 pixels around (245.5, 159.5), is black at the quarters.
@@ -308,8 +310,10 @@ void Form1WindowTest::familiesResolveToFontsWithCyrillic_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("installed");
+    // clang-format off
     QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    // clang-format on
 }
 
 void Form1WindowTest::familiesResolveToFontsWithCyrillic()

@@ -29,11 +29,13 @@ void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
     QTest::addColumn<QString>("afternoon");   // 14:05:09
     QTest::addColumn<QString>("morning");     // 07:30:00
 
+    // clang-format off
     QTest::newRow("C") << "C" << "15.5" << "359.5" << "354" << "14:05:09" << "07:30:00";
     QTest::newRow("en_US") << "en_US" << "15.5" << "359.5" << "354" << "2:05:09 PM" << "7:30:00 AM";
     QTest::newRow("de_DE") << "de_DE" << "15,5" << "359,5" << "354" << "14:05:09" << "07:30:00";
     QTest::newRow("bg_BG") << "bg_BG" << "15,5" << "359,5" << "354" << "14:05:09 ч." << "7:30:00 ч.";
     QTest::newRow("ar_EG") << "ar_EG" << "١٥٫٥" << "٣٥٩٫٥" << "٣٥٤" << "٢:٠٥:٠٩ م" << "٧:٣٠:٠٠ ص";
+    // clang-format on
 }
 
 void QtPlatformTest::writesNumbersAndTimesByTheLocale()
@@ -53,11 +55,13 @@ void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("withoutZone");
+    // clang-format off
     QTest::newRow("zone last") << "HH:mm:ss t" << "HH:mm:ss";
     QTest::newRow("twelve-hour") << "h:mm:ss AP t" << "h:mm:ss AP";
     QTest::newRow("quoted letter t kept") << "H:mm:ss 'at' t" << "H:mm:ss 'at'";
     QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
     QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+    // clang-format on
 }
 
 void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat()

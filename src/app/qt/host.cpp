@@ -3,9 +3,9 @@
 #include "alarm/alarm_setting.h"
 #include "alarm/ringing.h"
 #include "app/window_events.h"
-#include "credits/qt/form2_window.h"
 #include "clock/tick.h"
 #include "clock/tick_schedule.h"
+#include "credits/qt/form2_window.h"
 
 #include <QAbstractButton>
 #include <cstdio>
@@ -15,7 +15,9 @@
 namespace tiktora {
 
 Form1Host::Form1Host(QtPlatform::WallClock clock, const QLocale& locale)
-    : wallClock(std::move(clock)), mainWindow(form), platform(mainWindow, locale, wallClock),
+    : wallClock(std::move(clock)),
+      mainWindow(form),
+      platform(mainWindow, locale, wallClock),
       credits([this] {
           auto window = std::make_unique<Form2Window>(mainWindow);
           creditsWidget = window.get();

@@ -6,7 +6,9 @@
 namespace tiktora {
 
 ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QPixmap backPicture)
-    : QWidget(parent), controlPainter(palette()), picture(std::move(backPicture))
+    : QWidget(parent),
+      controlPainter(palette()),
+      picture(std::move(backPicture))
 {
     QPalette backPalette = palette();
     backPalette.setColor(QPalette::Window, back);

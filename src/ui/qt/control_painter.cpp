@@ -39,14 +39,12 @@ QString toQString(const std::string& text)
 
 } // namespace
 
-ControlPainter::ControlPainter(const QPalette& palette) : palette(palette)
-{
-}
+ControlPainter::ControlPainter(const QPalette& palette) : palette(palette) {}
 
 bool ControlPainter::isWindowless(const Control& control)
 {
     return control.kind == ControlKind::Label || control.kind == ControlKind::CircleShape
-        || control.kind == ControlKind::Line;
+           || control.kind == ControlKind::Line;
 }
 
 Appearance ControlPainter::appearanceOf(const Control& control) const

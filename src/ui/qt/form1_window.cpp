@@ -40,7 +40,8 @@ QPushButton* createButton(const Button& button, QWidget* parent)
 
 Form1Window::Form1Window(const Form1& model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form(model), client(new ContainerWidget(this, toQColor(form.back, palette()), QPixmap(FacePicture)))
+      form(model),
+      client(new ContainerWidget(this, toQColor(form.back, palette()), QPixmap(FacePicture)))
 {
     const QSize clientSize(static_cast<int>(toPixels(Form1::ClientWidth)),
                            static_cast<int>(toPixels(Form1::ClientHeight)));
@@ -102,16 +103,15 @@ ContainerWidget* Form1Window::containerOf(const Control& control) const
 void Form1Window::stackAndOrderWidgets()
 {
     // Raising from the bottom of the list up leaves the first control on top.
-    std::for_each(controlWidgets.rbegin(), controlWidgets.rend(), [](const ControlWidget& each) {
-        each.widget->raise();
-    });
+    std::for_each(controlWidgets.rbegin(), controlWidgets.rend(),
+                  [](const ControlWidget& each) { each.widget->raise(); });
 
     std::vector<ControlWidget> focusable;
     std::copy_if(controlWidgets.begin(), controlWidgets.end(), std::back_inserter(focusable),
                  [](const ControlWidget& each) { return each.widget->focusPolicy() & Qt::TabFocus; });
     std::sort(focusable.begin(), focusable.end(), [](const ControlWidget& left, const ControlWidget& right) {
         return static_cast<const BoxControl*>(left.control)->tabIndex
-            < static_cast<const BoxControl*>(right.control)->tabIndex;
+               < static_cast<const BoxControl*>(right.control)->tabIndex;
     });
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         setTabOrder(focusable[i - 1].widget, focusable[i].widget);

@@ -13,8 +13,9 @@ constexpr int StandardBorderPixels = 2;
 QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
 {
     auto* widget = new QLabel(parent);
-    widget->setPixmap(QPixmap(QStringLiteral(":/") + QString::fromUtf8(pictureBox.image.data(),
-                                                                       static_cast<qsizetype>(pictureBox.image.size()))));
+    widget->setPixmap(
+        QPixmap(QStringLiteral(":/")
+                + QString::fromUtf8(pictureBox.image.data(), static_cast<qsizetype>(pictureBox.image.size()))));
     if (pictureBox.border == PictureBox::Border::Standard) {
         widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget->setLineWidth(StandardBorderPixels);

@@ -32,7 +32,9 @@ QString timeFormatWithoutZone(const QString& format)
 }
 
 QtPlatform::QtPlatform(QWidget& mainWindow, const QLocale& userLocale, WallClock clock)
-    : window(mainWindow), wallClock(std::move(clock)), locale(userLocale),
+    : window(mainWindow),
+      wallClock(std::move(clock)),
+      locale(userLocale),
       longTimeFormat(timeFormatWithoutZone(userLocale.timeFormat(QLocale::LongFormat)))
 {
     // Numbers are written as plain digits, the way the window's stores expect them.
@@ -93,7 +95,6 @@ void QtPlatform::setWindowState(WindowState state)
     window.setWindowState(state == WindowState::Minimised ? current | Qt::WindowMinimized
                                                           : current & ~Qt::WindowMinimized);
 }
-
 
 void QtPlatform::bringToFront()
 {
