@@ -1,5 +1,6 @@
 #include "ui/qt/form1_window.h"
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/container_widget.h"
 #include "ui/qt/control_painter.h"
@@ -26,9 +27,11 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPushButton* createButton(const Button& button, QWidget* parent)
+QPushButton* createButton(const Button& button, QWidget* parent, QObject* keys)
 {
     auto* widget = new QPushButton(toQString(button.caption), parent);
+    widget->setAccessibleName(accessibleButtonName(button));
+    widget->installEventFilter(keys);
     QPalette face = widget->palette();
     face.setColor(QPalette::Button, toQColor(button.face, face));
     widget->setPalette(face);
@@ -41,6 +44,7 @@ QPushButton* createButton(const Button& button, QWidget* parent)
 Form1Window::Form1Window(const Form1& model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form(model),
+      enterPressesButtons(new EnterPressesButtons(this)),
       client(new ContainerWidget(this, toQColor(form.back, palette()), QPixmap(FacePicture)))
 {
     const QSize clientSize(static_cast<int>(toPixels(Form1::ClientWidth)),
@@ -50,6 +54,7 @@ Form1Window::Form1Window(const Form1& model)
     setWindowTitle(QString::fromStdString(form.caption));
     setWindowIcon(QIcon(WindowIcon));
     setFont(defaultWindowFont());
+    client->setAccessibleName(QStringLiteral("Clock face"));
     move(0, 0); // the outer frame at the screen's top-left corner
     createControls();
     stackAndOrderWidgets();
@@ -71,7 +76,7 @@ QWidget* Form1Window::createWidget(const Control& control, QWidget* parent)
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Button:
-        widget = createButton(static_cast<const Button&>(control), parent);
+        widget = createButton(static_cast<const Button&>(control), parent, enterPressesButtons);
         break;
     case ControlKind::TextBox:
         widget = new QLineEdit(QString::fromStdString(static_cast<const TextBox&>(control).text), parent);
@@ -124,6 +129,10 @@ void Form1Window::sync()
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+    const QString description = faceDescription(form);
+    if (client->accessibleDescription() != description) {
+        client->setAccessibleDescription(description);
+    }
     for (const ControlWidget& controlWidget : controlWidgets) {
         syncWidget(controlWidget);
     }
@@ -143,6 +152,7 @@ void Form1Window::syncWidget(const ControlWidget& controlWidget)
         const QString caption = QString::fromStdString(static_cast<const Button&>(control).caption);
         if (button->text() != caption) {
             button->setText(caption);
+            button->setAccessibleName(accessibleButtonName(static_cast<const Button&>(control)));
         }
     } else if (control.kind == ControlKind::TextBox) {
         auto* textBox = static_cast<QLineEdit*>(widget);

@@ -44,6 +44,7 @@ private:
     static void syncWidget(const ControlWidget& controlWidget);
 
     const Form1& form;
+    QObject* enterPressesButtons;
     ContainerWidget* client;
     ContainerWidget* frame1 = nullptr;
     std::vector<ControlWidget> controlWidgets; // in control list order

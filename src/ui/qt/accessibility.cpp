@@ -1,0 +1,43 @@
+#include "ui/qt/accessibility.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace tiktora {
+
+QString accessibleButtonName(const Button& button)
+{
+    if (button.caption == "_") {
+        return QStringLiteral("Minimise");
+    }
+    if (button.caption == "?") {
+        return QStringLiteral("Credits");
+    }
+    return QString::fromStdString(button.caption);
+}
+
+QString faceDescription(const Form1& form)
+{
+    const QString time = QString::fromStdString(form.caption).simplified();
+    if (!form.Frame1.visible) {
+        return time;
+    }
+    return QStringLiteral("%1. Alarm set for %2 hours %3 minutes.")
+        .arg(time, QString::fromStdString(form.Text5.caption), QString::fromStdString(form.Text6.caption));
+}
+
+bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || (key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+} // namespace tiktora

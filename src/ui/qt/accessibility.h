@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/form1.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tiktora {
+
+// What a screen reader says for a button: what it does ("_" minimises, "?" shows the credits); the
+// alarm buttons' captions already say it.
+[[nodiscard]] QString accessibleButtonName(const Button& button);
+
+// What the clock face tells a screen reader: the time as the title shows it and, while the alarm is
+// armed, the alarm time.
+[[nodiscard]] QString faceDescription(const Form1& form);
+
+// Lets Enter and Return press the focused push button, as Space does.
+class EnterPressesButtons final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace tiktora
