@@ -1,0 +1,20 @@
+#pragma once
+
+#include "alarm/alarm_setting.h"
+#include "alarm/ringing.h"
+
+namespace tiktora::testing {
+
+// Arms the alarm and steps it from its start (12 o'clock) to the given hour (1 to 12) and minutes.
+inline void armAt(Form1& form, Platform& platform, int hour, int minutes)
+{
+    clickCommand3(form, platform);
+    for (int step = 0; step < hour; ++step) {
+        clickCommand2(form, platform);
+    }
+    for (int step = 0; step < minutes; ++step) {
+        clickCommand1(form, platform);
+    }
+}
+
+} // namespace tiktora::testing

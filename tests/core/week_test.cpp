@@ -1,0 +1,53 @@
+#include "clock/tick.h"
+
+#include "alarm_steps.h"
+#include "fake_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace tiktora {
+namespace {
+
+using testing::armAt;
+using testing::FakePlatform;
+
+// A week of ticks, one a second, with the alarm armed for 6:45 and left to ring each time. The 200 ms
+// ring timer starts at the tick that finds the match, so four ring steps follow that tick and five
+// each later one: 299 in a ringing, which leaves the window moved out when the minute is over.
+TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
+{
+    Form1 form;
+    FakePlatform platform;
+    platform.left = 45;
+    platform.top = 330;
+    armAt(form, platform, 6, 45);
+    constexpr int SecondsInAWeek = 7 * 24 * 60 * 60;
+    constexpr int RingStepsPerTick = 5;
+    constexpr int RingStepsAfterFirstTick = 4;
+    int ringings = 0;
+    int ticks = 0;
+    for (int second = 0; second < SecondsInAWeek; ++second) {
+        const int ofDay = second % (24 * 60 * 60);
+        const bool wasRinging = form.Timer1.enabled;
+        platform.setTime({ofDay / 3600, ofDay / 60 % 60, ofDay % 60});
+        tick(form, platform);
+        ++ticks;
+        if (form.Timer1.enabled) {
+            ringings += wasRinging ? 0 : 1;
+            const int steps = wasRinging ? RingStepsPerTick : RingStepsAfterFirstTick;
+            for (int step = 0; step < steps; ++step) {
+                ringStep(form, platform);
+            }
+        } else {
+            ASSERT_EQ(platform.left, 45) << "second " << second;
+            ASSERT_EQ(platform.top, 330) << "second " << second;
+            ASSERT_FALSE(form.Text5.opaque) << "second " << second;
+        }
+    }
+    EXPECT_EQ(ticks, 604800);
+    EXPECT_EQ(ringings, 14);
+    EXPECT_EQ(form.Command3.caption, "Stop");
+}
+
+} // namespace
+} // namespace tiktora
