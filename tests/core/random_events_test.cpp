@@ -1,0 +1,204 @@
+#include "alarm/alarm_setting.h"
+#include "alarm/ringing.h"
+#include "app/window_events.h"
+#include "clock/hour_angle.h"
+#include "clock/tick.h"
+#include "credits/credits.h"
+
+#include "fake_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace tiktora {
+namespace {
+
+using testing::FakePlatform;
+
+constexpr float HomeLeft = 45;
+constexpr float HomeTop = 330;
+constexpr int SecondsInADay = 24 * 60 * 60;
+constexpr int Seeds = 20;
+constexpr int EventsPerSeed = 5000;
+
+// A credits window that only remembers whether it is shown.
+class ShownFlagWindow final : public CreditsWindow {
+public:
+    bool loaded() override { return shown; }
+    void show() override { shown = true; }
+    void bringToFront() override {}
+    float outerWidth() override { return 8835; }
+    float screenWidth() override { return 15360; }
+    void setLeft(float) override {}
+    void setTop(float) override {}
+
+    bool shown = false;
+};
+
+enum class Event { AlarmMinutes, AlarmHour, AlarmButton, Credits, Minimise, Tick, ClockJump, RingStep, CloseCredits };
+
+// The whole program without a desktop, driven by one random event after another from a seed.
+class RandomRun {
+public:
+    explicit RandomRun(unsigned seed) : random(seed)
+    {
+        platform.left = HomeLeft;
+        platform.top = HomeTop;
+        loadForm1(form, platform);
+    }
+
+    void step()
+    {
+        event = static_cast<Event>(std::uniform_int_distribution<int>(0, 8)(random));
+        switch (event) {
+        case Event::AlarmMinutes:
+            if (form.Frame1.visible) { // its button lies in the hidden alarm row otherwise
+                clickCommand1(form, platform);
+            }
+            break;
+        case Event::AlarmHour:
+            if (form.Frame1.visible) {
+                clickCommand2(form, platform);
+            }
+            break;
+        case Event::AlarmButton:
+            clickCommand3(form, platform);
+            break;
+        case Event::Credits:
+            credits.clickCommand4();
+            break;
+        case Event::Minimise:
+            clickCommand6(platform);
+            break;
+        case Event::Tick:
+            tickAt((secondOfDay + 1) % SecondsInADay);
+            break;
+        case Event::ClockJump:
+            tickAt(jumpTarget());
+            break;
+        case Event::RingStep:
+            if (form.Timer1.enabled) { // the ring timer runs only while Timer1 is on
+                ringStep(form, platform);
+                ++ringSteps;
+            }
+            break;
+        case Event::CloseCredits:
+            if (creditsWindow != nullptr) {
+                creditsWindow->shown = false;
+            }
+            break;
+        }
+    }
+
+    // Every rule that must hold between events; an empty string when all hold.
+    [[nodiscard]] std::string broken() const
+    {
+        const int hour = std::stoi(form.Text5.caption);
+        const int minutes = std::stoi(form.Text6.caption);
+        if (form.AlarmAngle != static_cast<float>(std::fmod(hour % 12 * 30 + minutes * 0.5, 360))) {
+            return "AlarmAngle " + std::to_string(form.AlarmAngle) + " disagrees with the labels " + form.Text5.caption
+                + ":" + form.Text6.caption;
+        }
+        if (hour > 12 || minutes > 59) {
+            return "labels beyond the dial: " + form.Text5.caption + ":" + form.Text6.caption;
+        }
+        if (form.Timer1.enabled && !form.Frame1.visible) {
+            return "ringing while disarmed";
+        }
+        if (event == Event::Tick || event == Event::ClockJump) {
+            const bool matching = static_cast<float>(lastHourAngle) == form.AlarmAngle && form.Frame1.visible;
+            if (form.Timer1.enabled != matching) {
+                return "after a tick, ringing is " + std::to_string(form.Timer1.enabled) + " while matching is "
+                    + std::to_string(matching);
+            }
+        }
+        if (!form.Timer1.enabled
+            && (platform.left != HomeLeft || platform.top != HomeTop || form.Text5.opaque || form.Text6.opaque)) {
+            return "not ringing, yet the window is out of place or the labels opaque";
+        }
+        if (creditsCreated > 1) {
+            return "more than one credits window";
+        }
+        return {};
+    }
+
+    [[nodiscard]] int ringStepsTaken() const { return ringSteps; }
+
+private:
+    // Half the jumps land somewhere in the day, half in a minute the alarm shows, so ringings start,
+    // go on and end often.
+    int jumpTarget()
+    {
+        if (std::bernoulli_distribution(0.5)(random)) {
+            return std::uniform_int_distribution<int>(0, SecondsInADay - 1)(random);
+        }
+        const int alarmMinute = static_cast<int>(form.AlarmAngle * 2);
+        const int halfDay = std::uniform_int_distribution<int>(0, 1)(random) * SecondsInADay / 2;
+        return halfDay + alarmMinute * 60 + std::uniform_int_distribution<int>(0, 59)(random);
+    }
+
+    void tickAt(int second)
+    {
+        secondOfDay = second;
+        const LocalTime time{second / 3600, second / 60 % 60, second % 60};
+        lastHourAngle = hourAngle(time.hour, time.minute);
+        platform.setTime(time);
+        tick(form, platform);
+    }
+
+    std::mt19937 random;
+    Form1 form;
+    FakePlatform platform;
+    ShownFlagWindow* creditsWindow = nullptr;
+    int creditsCreated = 0;
+    Credits credits{[this] {
+        ++creditsCreated;
+        auto window = std::make_unique<ShownFlagWindow>();
+        creditsWindow = window.get();
+        return window;
+    }};
+    Event event = Event::Tick;
+    int secondOfDay = 0;
+    double lastHourAngle = 0;
+    int ringSteps = 0;
+};
+
+// Set TIKTORA_SEED to replay one seed.
+std::vector<unsigned> seedsToRun()
+{
+    if (const char* seed = std::getenv("TIKTORA_SEED")) {
+        return {static_cast<unsigned>(std::stoul(seed))};
+    }
+    std::vector<unsigned> seeds;
+    for (unsigned seed = 1; seed <= Seeds; ++seed) {
+        seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+TEST(RandomEvents, KeepEveryRuleAfterEveryEvent)
+{
+    int events = 0;
+    int ringSteps = 0;
+    for (const unsigned seed : seedsToRun()) {
+        RandomRun run(seed);
+        for (int index = 0; index < EventsPerSeed; ++index) {
+            run.step();
+            ++events;
+            const std::string rule = run.broken();
+            ASSERT_TRUE(rule.empty()) << rule << " after event " << index << " of seed " << seed
+                                      << " (replay with TIKTORA_SEED=" << seed << ")";
+        }
+        ringSteps += run.ringStepsTaken();
+    }
+    std::printf("%d random events tried, %d of them ring steps\n", events, ringSteps);
+    // The runs must have rung a good deal, or the rules about ringing went untried.
+    EXPECT_GT(ringSteps, events / 100);
+}
+
+} // namespace
+} // namespace tiktora
