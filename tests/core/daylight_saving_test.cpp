@@ -82,15 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneChange{"SofiaSpring", "Europe/Sofia", 1774746000, "02:59:59", "89.5", "04:00:00", "120", 3, 30, 0, 5, 15},
         // 04:00 becomes 03:00: 03:30 comes twice.
         ZoneChange{"SofiaAutumn", "Europe/Sofia", 1792890000, "03:59:59", "119.5", "03:00:00", "90", 3, 30, 2, 2, 15},
-        ZoneChange{"NewYorkSpring", "America/New_York", 1772953200, "01:59:59", "59.5", "03:00:00", "90", 2, 30, 0,
-                   3, 30},
-        ZoneChange{"NewYorkAutumn", "America/New_York", 1793512800, "01:59:59", "59.5", "01:00:00", "30", 1, 30, 2,
-                   12, 30},
+        ZoneChange{"NewYorkSpring", "America/New_York", 1772953200, "01:59:59", "59.5", "03:00:00", "90", 2, 30, 0, 3,
+                   30},
+        ZoneChange{"NewYorkAutumn", "America/New_York", 1793512800, "01:59:59", "59.5", "01:00:00", "30", 1, 30, 2, 12,
+                   30},
         // A change of half an hour: 02:00 becomes 02:30, and in autumn 02:00 becomes 01:30.
-        ZoneChange{"LordHoweSpring", "Australia/Lord_Howe", 1791041400, "01:59:59", "59.5", "02:30:00", "75", 2, 15,
-                   0, 2, 45},
-        ZoneChange{"LordHoweAutumn", "Australia/Lord_Howe", 1775314800, "01:59:59", "59.5", "01:30:00", "45", 1, 45,
-                   2, 1, 15}),
+        ZoneChange{"LordHoweSpring", "Australia/Lord_Howe", 1791041400, "01:59:59", "59.5", "02:30:00", "75", 2, 15, 0,
+                   2, 45},
+        ZoneChange{"LordHoweAutumn", "Australia/Lord_Howe", 1775314800, "01:59:59", "59.5", "01:30:00", "45", 1, 45, 2,
+                   1, 15}),
     [](const ::testing::TestParamInfo<ZoneChange>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -101,7 +101,7 @@ public:
         const int minutes = std::stoi(form.Text6.caption);
         if (form.AlarmAngle != static_cast<float>(std::fmod(hour % 12 * 30 + minutes * 0.5, 360))) {
             return "AlarmAngle " + std::to_string(form.AlarmAngle) + " disagrees with the labels " + form.Text5.caption
-                + ":" + form.Text6.caption;
+                   + ":" + form.Text6.caption;
         }
         if (hour > 12 || minutes > 59) {
             return "labels beyond the dial: " + form.Text5.caption + ":" + form.Text6.caption;
@@ -113,7 +113,7 @@ public:
             const bool matching = static_cast<float>(lastHourAngle) == form.AlarmAngle && form.Frame1.visible;
             if (form.Timer1.enabled != matching) {
                 return "after a tick, ringing is " + std::to_string(form.Timer1.enabled) + " while matching is "
-                    + std::to_string(matching);
+                       + std::to_string(matching);
             }
         }
         if (!form.Timer1.enabled
