@@ -65,9 +65,10 @@ start_window_manager() {
 }
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
-# main window; sets tiktora_pid and window_id.
+# main window; sets tiktora_pid and window_id. The program's stderr goes to the file named by
+# tiktora_errors where that is set.
 start_tiktora() {
-    env "$@" "$TIKTORA" &
+    env "$@" "$TIKTORA" 2>"${tiktora_errors:-/dev/stderr}" &
     tiktora_pid=$!
     started_pids+=("$tiktora_pid")
     wait_until 100 xdotool search --onlyvisible --pid "$tiktora_pid" --name . \
@@ -77,6 +78,30 @@ start_tiktora() {
 
 window_title() {
     xprop -id "$window_id" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'
+}
+
+# The title a tick writes: fifty spaces, "The time is", three spaces and the time.
+title_has_tick_form() {
+    window_title | grep -Eq '^ {50}The time is   [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
+}
+
+title_differs_from() {
+    [ "$(window_title)" != "$1" ]
+}
+
+# Waits for a title in the tick's form, then for the next tick to change it.
+wait_for_ticking_title() {
+    wait_until 30 title_has_tick_form || fail "title after the first tick: '$(window_title)'"
+    local first
+    first=$(window_title)
+    wait_until 25 title_differs_from "$first" || fail "title stopped at '$first'"
+}
+
+# Whether a started process has ended: gone, or a zombie its parent has not waited for yet.
+has_ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
 }
 
 # Clicks at a point of the main window's client area, in pixels.

@@ -19,12 +19,7 @@ pass "outer frame at the top-left corner"
 xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not kept above other windows"
 pass "_NET_WM_STATE_ABOVE set"
 
-title_form='^ {50}The time is   [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
-wait_until 30 sh -c "xprop -id $window_id _NET_WM_NAME | sed -e 's/^[^\"]*\"//' -e 's/\"\$//' | grep -Eq '$title_form'" \
-    || fail "title after the first tick: '$(window_title)'"
-first_title=$(window_title)
-wait_until 25 sh -c "[ \"\$(xprop -id $window_id _NET_WM_NAME)\" != '_NET_WM_NAME(UTF8_STRING) = \"$first_title\"' ]" \
-    || fail "title stopped at '$first_title'"
+wait_for_ticking_title
 pass "title ticks: '$(window_title)'"
 
 click_at 512 9

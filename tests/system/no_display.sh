@@ -19,7 +19,5 @@ check_refused "DISPLAY names no server" DISPLAY=:239
 
 start_x_server
 start_tiktora
-title_form='^ {50}The time is   [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$'
-wait_until 30 sh -c "xprop -id $window_id _NET_WM_NAME | sed -e 's/^[^\"]*\"//' -e 's/\"\$//' | grep -Eq '$title_form'" \
-    || fail "no ticking title without a window manager: '$(window_title)'"
+wait_for_ticking_title
 pass "runs without a window manager: '$(window_title)'"

@@ -1,4 +1,5 @@
 #include "app/qt/display_check.h"
+#include "app/qt/display_loss.h"
 #include "app/qt/host.h"
 #include "ui/qt/fonts.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // The clock takes no command line: Qt sees only the program's name.
     int qtArgumentCount = argc > 0 ? 1 : 0;
     QApplication application(qtArgumentCount, argv);
+    const tiktora::DisplayLossExit displayLossExit;
     QApplication::setApplicationName(QStringLiteral("tiktora"));
     tiktora::substituteFontFamilies();
 
