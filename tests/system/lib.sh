@@ -43,7 +43,9 @@ wait_until() {
 start_x_server() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    # -noreset: without it the server resets when its last client leaves, and a probe that connects and
+    # disconnects can leave the next client (the window manager) facing a server in mid-reset.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
     started_pids+=($!)
     wait_until 100 test -s "$number_file" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$number_file")"
@@ -51,17 +53,13 @@ start_x_server() {
     wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
 }
 
-# Starts openbox, trying again if it fails to take the display: now and then it does not.
 start_window_manager() {
-    local log attempt
+    local log
     log=$(mktemp)
-    for attempt in 1 2 3; do
-        openbox --sm-disable >"$log" 2>&1 &
-        started_pids+=($!)
-        wait_until 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
-        echo "openbox attempt $attempt on $DISPLAY failed: $(cat "$log")" >&2
-    done
-    fail "openbox did not start on $DISPLAY"
+    openbox --sm-disable >"$log" 2>&1 &
+    started_pids+=($!)
+    wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || fail "openbox did not start on $DISPLAY: $(cat "$log")"
 }
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
