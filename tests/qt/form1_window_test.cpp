@@ -246,7 +246,7 @@ void Form1WindowTest::firstTickWritesTheTitle()
     host->start();
     const QString expected = QString(50, u' ') + QStringLiteral("The time is   03:00:30");
     QTRY_COMPARE(host->window().windowTitle(), expected);
-    QCOMPARE(qobject_cast<QLineEdit*>(widgetFor(host->model().Text3))->text(), QStringLiteral("90"));
+    QCOMPARE(host->model().Text3.text, "90");
 }
 
 void Form1WindowTest::handsAtAKnownTimeShowInThePixels()

@@ -1,7 +1,6 @@
 #include "app/qt/host.h"
 #include "ui/qt/fonts.h"
 
-#include <QLineEdit>
 #include <QtTest>
 
 namespace tiktora {
@@ -52,9 +51,7 @@ void LocalesTest::writesAndReadsBackUnderEachLocale()
     host.start();
     QTRY_COMPARE(host.window().windowTitle(), QString(50, u' ') + QStringLiteral("The time is   ") + time);
     const Form1& form = host.model();
-    const auto text = [&host](const TextBox& box) {
-        return static_cast<QLineEdit*>(host.window().widgetFor(box))->text();
-    };
+    const auto text = [](const TextBox& box) { return QString::fromStdString(box.text); };
     QCOMPARE((QStringList{text(form.Text1), text(form.Text2), text(form.Text3), text(form.Text4)}), stores);
 
     const auto click = [&host](QPoint point) {

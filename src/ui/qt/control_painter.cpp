@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace tiktora {
 
@@ -14,13 +15,6 @@ namespace {
 
 // Room around a line or shape for its pen and the antialiased edge.
 constexpr double AntialiasMargin = 1;
-
-QRectF labelRect(const Label& label, const QString& text)
-{
-    // A label sized to its text grows and shrinks to the right of its fixed left edge.
-    const QFontMetricsF metrics(toQFont(label.style.font));
-    return {toPixels(label.box.left), toPixels(label.box.top), metrics.horizontalAdvance(text), metrics.height()};
-}
 
 QRectF circleRect(const CircleShape& shape)
 {
@@ -39,7 +33,17 @@ QString toQString(const std::string& text)
 
 } // namespace
 
-ControlPainter::ControlPainter(const QPalette& palette) : palette(palette) {}
+ControlPainter::ControlPainter(QPalette palette) : palette(std::move(palette)) {}
+
+QRectF ControlPainter::labelRect(const Label& label) const
+{
+    MeasuredCaption& measured = measuredCaptions[&label];
+    if (measured.size.isEmpty() || measured.caption != label.caption) {
+        const QFontMetricsF metrics(toQFont(label.style.font));
+        measured = {label.caption, {metrics.horizontalAdvance(toQString(label.caption)), metrics.height()}};
+    }
+    return {QPointF(toPixels(label.box.left), toPixels(label.box.top)), measured.size};
+}
 
 bool ControlPainter::isWindowless(const Control& control)
 {
@@ -52,8 +56,7 @@ Appearance ControlPainter::appearanceOf(const Control& control) const
     switch (control.kind) {
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        const QString text = toQString(label.caption);
-        return {label.visible, labelRect(label, text), text, label.opaque};
+        return {label.visible, labelRect(label), toQString(label.caption), label.opaque};
     }
     case ControlKind::CircleShape:
         return {control.visible, circleRect(static_cast<const CircleShape&>(control)), {}, false};
@@ -98,15 +101,14 @@ void ControlPainter::paint(QPainter& painter, const Control& control) const
 
 void ControlPainter::paintLabel(QPainter& painter, const Label& label) const
 {
-    const QString text = toQString(label.caption);
-    const QRectF rect = labelRect(label, text);
+    const QRectF rect = labelRect(label);
     if (label.opaque) {
         painter.fillRect(rect, toQColor(label.style.back, palette));
     }
     const auto alignment = label.style.alignment == LabelAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.setFont(toQFont(label.style.font));
     painter.setPen(toQColor(label.style.text, palette));
-    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignTop), text);
+    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignTop), toQString(label.caption));
 }
 
 void ControlPainter::paintShape(QPainter& painter, const CircleShape& shape) const

@@ -4,7 +4,10 @@
 
 #include <QPalette>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <string>
+#include <unordered_map>
 
 class QPainter;
 
@@ -24,7 +27,7 @@ struct Appearance {
 // pixel widths, so they stay crisp on a scaled screen.
 class ControlPainter final {
 public:
-    explicit ControlPainter(const QPalette& palette);
+    explicit ControlPainter(QPalette palette);
 
     [[nodiscard]] static bool isWindowless(const Control& control);
     [[nodiscard]] Appearance appearanceOf(const Control& control) const;
@@ -33,11 +36,21 @@ public:
     void paint(QPainter& painter, const Control& control) const;
 
 private:
+    struct MeasuredCaption {
+        std::string caption;
+        QSizeF size;
+    };
+
+    // A label sized to its text grows and shrinks to the right of its fixed left edge.
+    [[nodiscard]] QRectF labelRect(const Label& label) const;
     void paintLabel(QPainter& painter, const Label& label) const;
     void paintShape(QPainter& painter, const CircleShape& shape) const;
     static void paintLine(QPainter& painter, const Line& line);
 
     QPalette palette;
+    // Measuring a caption shapes its text, which costs more than a whole tick: each label is
+    // measured again only when its caption has changed.
+    mutable std::unordered_map<const Label*, MeasuredCaption> measuredCaptions;
 };
 
 } // namespace tiktora

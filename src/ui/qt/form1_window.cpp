@@ -154,7 +154,9 @@ void Form1Window::syncWidget(const ControlWidget& controlWidget)
             button->setText(caption);
             button->setAccessibleName(accessibleButtonName(static_cast<const Button&>(control)));
         }
-    } else if (control.kind == ControlKind::TextBox) {
+    } else if (control.kind == ControlKind::TextBox && control.visible) {
+        // Only a shown text box is brought in step: a hidden one shows its text to nobody, and laying
+        // the text out on every tick would cost more than the tick itself.
         auto* textBox = static_cast<QLineEdit*>(widget);
         const QString text = QString::fromStdString(static_cast<const TextBox&>(control).text);
         if (textBox->text() != text) {
