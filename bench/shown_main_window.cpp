@@ -1,0 +1,55 @@
+#include "shown_main_window.h"
+
+#include "app/window_events.h"
+#include "clock/tick.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
+#include <stdexcept>
+
+namespace tiktora::bench {
+
+namespace {
+
+// Late enough in the day that the hour hand's angle has digits after the point.
+const QTime MorningStart(10, 31, 0);
+constexpr int ExposeTimeoutMilliseconds = 5000;
+
+void waitUntilExposed(QWidget& window)
+{
+    const QDeadlineTimer deadline(ExposeTimeoutMilliseconds);
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (deadline.hasExpired()) {
+            throw std::runtime_error("the main window was never exposed");
+        }
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents(); // the first full paint
+}
+
+} // namespace
+
+ShownMainWindow::ShownMainWindow()
+    : now(MorningStart), mainWindow(form), platform(mainWindow, QLocale::c(), [this] { return readClock(); })
+{
+    loadForm1(form, platform);
+    mainWindow.sync();
+    mainWindow.show();
+    waitUntilExposed(mainWindow);
+}
+
+void ShownMainWindow::tick()
+{
+    tiktora::tick(form, platform);
+    mainWindow.sync();
+}
+
+QTime ShownMainWindow::readClock()
+{
+    const QTime reading = now;
+    now = now.addSecs(1);
+    return reading;
+}
+
+} // namespace tiktora::bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/qt/form1_window.h"
+#include "ui/qt/qt_platform.h"
+
+#include <QTime>
+
+namespace tiktora::bench {
+
+// The main window as the desktop host builds it, loaded and shown, on a clock that moves on one
+// second at each reading. No timer runs: the benchmark decides when the clock ticks.
+class ShownMainWindow final {
+public:
+    ShownMainWindow();
+
+    // What the host does at each pulse of the tick timer: the handler, then the window brought in
+    // step with the model, which asks for a repaint of whatever changed.
+    void tick();
+
+    [[nodiscard]] Form1Window& window() { return mainWindow; }
+
+private:
+    QTime readClock();
+
+    QTime now;
+    Form1 form;
+    Form1Window mainWindow;
+    QtPlatform platform;
+};
+
+} // namespace tiktora::bench
