@@ -65,9 +65,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, DialPenPixels));
-        painter.drawEllipse(QRectF(DialPixels).adjusted(DialInsetPixels, DialInsetPixels, -DialInsetPixels, -DialInsetPixels));
+        painter.drawEllipse(
+            QRectF(DialPixels).adjusted(DialInsetPixels, DialInsetPixels, -DialInsetPixels, -DialInsetPixels));
         const double hourAngle = (shownTime.hour() % HoursRoundTheDial) * DegreesPerHour
-            + shownTime.minute() * DegreesPerHour / MinutesPerHour;
+                                 + shownTime.minute() * DegreesPerHour / MinutesPerHour;
         drawHand(painter, MinuteHand, shownTime.minute() * DegreesPerMinute);
         drawHand(painter, HourHand, hourAngle);
         drawHand(painter, SecondHand, shownTime.second() * DegreesPerSecond);

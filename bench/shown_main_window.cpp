@@ -31,7 +31,9 @@ void waitUntilExposed(QWidget& window)
 } // namespace
 
 ShownMainWindow::ShownMainWindow()
-    : now(MorningStart), mainWindow(form), platform(mainWindow, QLocale::c(), [this] { return readClock(); })
+    : now(MorningStart),
+      mainWindow(form),
+      platform(mainWindow, QLocale::c(), [this] { return readClock(); })
 {
     loadForm1(form, platform);
     mainWindow.sync();

@@ -48,8 +48,7 @@ private:
     static constexpr int HoursPerDay = 24;
     static constexpr std::size_t LongestText = 32; // characters, with the terminating zero
 
-    template <typename... Values>
-    static std::string formatted(const char* format, Values... values)
+    template <typename... Values> static std::string formatted(const char* format, Values... values)
     {
         char text[LongestText];
         std::snprintf(text, sizeof text, format, values...);
