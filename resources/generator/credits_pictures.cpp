@@ -87,7 +87,7 @@ QImage drawCreditsPicture()
     painter.setRenderHint(QPainter::Antialiasing);
     const std::array<TeamMember, 2> members = teamMembers();
     for (std::size_t column = 0; column < members.size(); ++column) {
-        const double centreX = CreditsSize.width() * (2 * column + 1) / 4.0;
+        const double centreX = CreditsSize.width() * (2 * static_cast<double>(column) + 1) / 4;
         paintFramedPortrait(painter, centreX, members[column].look);
         paintCaption(painter, centreX, members[column].role);
     }

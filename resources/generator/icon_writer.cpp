@@ -56,7 +56,7 @@ bool isTransparent(QRgb pixel)
 // Transparent pixels take index 0, so the AND mask alone decides what shows.
 QByteArray colourBits(const QImage& image)
 {
-    const int rowBytes = paddedRowBytes(image.width(), BitsPerPixel);
+    const qsizetype rowBytes = paddedRowBytes(image.width(), BitsPerPixel);
     QByteArray bits(rowBytes * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y) {
         char* row = bits.data() + (image.height() - 1 - y) * rowBytes;
@@ -73,7 +73,7 @@ QByteArray colourBits(const QImage& image)
 // The AND mask, bottom row first, one bit a pixel with the left pixel in the high bit: 1 is transparent.
 QByteArray maskBits(const QImage& image)
 {
-    const int rowBytes = paddedRowBytes(image.width(), 1);
+    const qsizetype rowBytes = paddedRowBytes(image.width(), 1);
     QByteArray bits(rowBytes * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y) {
         char* row = bits.data() + (image.height() - 1 - y) * rowBytes;
@@ -115,6 +115,7 @@ void writeDirectoryEntry(QDataStream& stream, const QImage& image, qsizetype ima
 QByteArray encodeIcon(const std::vector<QImage>& images)
 {
     std::vector<QByteArray> encodedImages;
+    encodedImages.reserve(images.size());
     for (const QImage& image : images) {
         encodedImages.push_back(encodeImage(image.convertToFormat(QImage::Format_ARGB32)));
     }

@@ -39,7 +39,7 @@ protected:
         Form1 form;
         FakePlatform platform;
         armAt(form, platform, hour, minutes);
-        constexpr std::time_t TwoHours = 2 * 60 * 60;
+        constexpr std::time_t TwoHours = std::time_t{2} * 60 * 60;
         int ringings = 0;
         for (std::time_t now = change.instant - TwoHours; now < change.instant + TwoHours; ++now) {
             const bool wasRinging = form.Timer1.enabled;

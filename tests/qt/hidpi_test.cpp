@@ -32,8 +32,6 @@ void HiDpiTest::handsStayCrispAndTheFaceIsScaledSmoothly()
     // The face's blue ground meets the lavender background along a hard edge in the picture; scaled
     // smoothly, some device pixel along the edge takes a colour between the two.
     bool blended = false;
-    const QColor lavender(128, 128, 255);
-    const QColor blue(0, 0, 255);
     for (int x = 0; x < image.width() && !blended; ++x) {
         for (int y = 2 * 200; y < 2 * 300 && !blended; ++y) {
             const QColor colour = image.pixelColor(x, y);

@@ -50,9 +50,9 @@ void Form1Host::connectButtons()
         {&form.Command2, [this] { clickCommand2(form, platform); }},
         {&form.Command1, [this] { clickCommand1(form, platform); }},
     };
-    for (const auto& [button, handler] : clicks) {
+    for (const auto& [button, clickHandler] : clicks) {
         auto* widget = static_cast<QAbstractButton*>(mainWindow.widgetFor(*button));
-        connect(widget, &QAbstractButton::clicked, this, [this, handler] { run(handler); });
+        connect(widget, &QAbstractButton::clicked, this, [this, handler = clickHandler] { run(handler); });
     }
 }
 

@@ -31,7 +31,8 @@ Form2Window::Form2Window(const QWidget& shownMainWindow)
 {
     setFixedSize(static_cast<int>(toPixels(Form2::ClientWidth)), static_cast<int>(toPixels(Form2::ClientHeight)));
     setWindowTitle(QString::fromStdString(form.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(form.icon.data(), form.icon.size())));
+    setWindowIcon(
+        QIcon(QStringLiteral(":/") + QString::fromUtf8(form.icon.data(), static_cast<qsizetype>(form.icon.size()))));
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(form.back.red, form.back.green, form.back.blue));
     setPalette(back);

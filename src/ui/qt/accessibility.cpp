@@ -18,7 +18,7 @@ QString accessibleButtonName(const Button& button)
 
 QString faceDescription(const Form1& form)
 {
-    const QString time = QString::fromStdString(form.caption).simplified();
+    QString time = QString::fromStdString(form.caption).simplified();
     if (!form.Frame1.visible) {
         return time;
     }
