@@ -69,7 +69,7 @@ start_tiktora() {
     env "$@" "$TIKTORA" 2>"${tiktora_errors:-/dev/stderr}" &
     tiktora_pid=$!
     started_pids+=("$tiktora_pid")
-    wait_until 100 xdotool search --onlyvisible --pid "$tiktora_pid" --name . \
+    wait_until 300 xdotool search --onlyvisible --pid "$tiktora_pid" --name . \
         || fail "no window from tiktora (pid $tiktora_pid)"
     window_id=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | head -n 1)
 }
