@@ -12,9 +12,24 @@
 #                 whoever runs at a tick, it is coarse for a program that runs 1 ms a second.
 #   sched_ms/min  the same from the scheduler's own clock (/proc/PID/task/*/schedstat): exact to
 #                 the nanosecond, but a thread that ends during the interval is left out
+#   core_%        sched_ms/min as a share of one CPU core
 #   wakeups/s     voluntary + involuntary context switches of its threads, per second (a thread
 #                 that ends during the interval is left out)
-# The targets printed under the ratios are for reading, not checked: the script fails only when it
+# Then the clock alone while its alarm rings, twice: with no sound server, so that the beep is the X
+# bell, and with a PulseAudio null sink. libfaketime starts its wall clock at 11:59:50; the alarm,
+# armed and never stepped, rings through the minute from 12:00:00, and the same figures are taken over
+# up to 40 s inside that minute (that start is not timed).
+# Last, the clock's resident memory at the start and the end of two runs of SECONDS, armed and
+# minimised, on a wall clock that this script sets through libfaketime's timestamp file while the
+# program's timers keep real time:
+#   faked hour    a faked minute each real second (SECONDS = 60 makes an hour), passing 12:00, where
+#                 the ringing brings the window back and ends a second later
+#   ringing       kept inside the alarm minute, set back from 12:00:49 to 12:00:05, so that the
+#                 alarm rings through the whole run
+# libfaketime's own speed-up ("x60") is not used: it shortens poll and sleep timeouts by the same
+# factor, and Qt's event loop, which times on the real monotonic clock, then polls again and again
+# until each timer is due.
+# The targets printed under the figures are for reading, not checked: the script fails only when it
 # cannot measure.
 #
 # Usage: bench/idle_profile.sh BUILD_DIR [SECONDS=60]
@@ -35,20 +50,56 @@ readonly microseconds_per_ms=1000
 readonly microseconds_per_s=1000000
 readonly microseconds_per_min=60000000
 readonly nanoseconds_per_ms=1000000
+readonly tenth_ms_per_min_per_percent_of_core=6000 # 1% of one core is 600 ms a minute
 clock_ticks_per_s=$(getconf CLK_TCK)
 readonly clock_ticks_per_s
+
+readonly ringing_span_s=$((duration_s < 40 ? duration_s : 40))
+readonly ring_check_us=2000000   # the ringing moves the window five times a second
+readonly noon_wait_us=20000000   # from the faked start at 11:59:50 to the ringing's first second
+readonly alarm_x=232 alarm_y=316 # "Alarm", in pixels of the main window's client area
+readonly minimise_x=512 minimise_y=9 # "_"
+readonly faked_seconds_per_s=60
+readonly ringing_minute_first_s=5
+readonly ringing_minute_span_s=45
+noon_s=$(date -d "2026-12-12 12:00:00" +%s) # where the alarm stands until it is stepped
+readonly noon_s
+readonly faked_hour_start_s=$((noon_s + 30 - faked_seconds_per_s * (duration_s / 2)))
 
 readonly names=(tiktora minimal_window xclock)
 declare -A command_of=(
     [tiktora]="$build_dir/tiktora"
     [minimal_window]="$build_dir/bench/minimal_window"
     [xclock]="xclock -update 1"
+    [ringing_x_bell]="$build_dir/tiktora"
+    [ringing_null_sink]="$build_dir/tiktora"
+    [faked_hour]="$build_dir/tiktora"
+    [ringing_throughout]="$build_dir/tiktora"
+)
+declare -A label_of=(
+    [tiktora]=tiktora
+    [minimal_window]=minimal_window
+    [xclock]=xclock
+    [ringing_x_bell]="tiktora ringing, X bell"
+    [ringing_null_sink]="tiktora ringing, null sink"
+    [faked_hour]="faked hour"
+    [ringing_throughout]="ringing throughout"
 )
 for name in tiktora minimal_window; do
     [[ -x ${command_of[$name]} ]] || { echo "not built: ${command_of[$name]}" >&2; exit 1; }
 done
+faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1 || true)
+readonly faketime_library
+[[ -n $faketime_library ]] || { echo "libfaketime is not installed" >&2; exit 1; }
+for tool in pulseaudio pactl; do
+    command -v "$tool" >/dev/null || { echo "not installed: $tool" >&2; exit 1; }
+done
 
 work_dir=$(mktemp -d)
+readonly faked_clock_file=$work_dir/faked_clock
+readonly no_sound_server=PULSE_SERVER=unix:/nonexistent
+readonly faked_clock_environment=("LD_PRELOAD=$faketime_library" "FAKETIME_TIMESTAMP_FILE=$faked_clock_file"
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$no_sound_server")
 started_pids=()
 
 stop_everything() {
@@ -83,8 +134,18 @@ read_clock() {
 # A pause without forking sleep: a read that times out on a pipe nobody writes to.
 mkfifo "$work_dir/never_written"
 exec {never_written_fd}<>"$work_dir/never_written"
+pause_for() {
+    read -rt "$1" -u "$never_written_fd" _ || true
+}
+
 pause_briefly() {
-    read -rt "$poll_interval_s" -u "$never_written_fd" _ || true
+    pause_for "$poll_interval_s"
+}
+
+# A longer wait, in the background so that an interrupt stops the run at once.
+wait_seconds() {
+    sleep "$1" &
+    wait $!
 }
 
 # Runs a command until it succeeds, for at most $1 microseconds.
@@ -122,18 +183,38 @@ start_window_manager() {
     poll_until "$start_timeout_us" window_manager_is_up || fail "openbox did not start: $(<"$work_dir/openbox.log")"
 }
 
+# A PulseAudio server with a null sink, on a socket of its own; sets sound_server to its address.
+start_sound_server() {
+    local runtime_dir=$work_dir/pulse
+    mkdir -m 700 "$runtime_dir"
+    XDG_RUNTIME_DIR=$runtime_dir pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=tiktora_bench" --load=module-native-protocol-unix \
+        >"$work_dir/pulseaudio.log" 2>&1 &
+    started_pids+=($!)
+    sound_server=unix:$runtime_dir/pulse/native
+    poll_until "$start_timeout_us" env PULSE_SERVER="$sound_server" pactl info \
+        || fail "PulseAudio did not start: $(<"$work_dir/pulseaudio.log")"
+    PULSE_SERVER=$sound_server pactl set-default-sink tiktora_bench
+}
+
 has_visible_window() {
     kill -0 "$1" && xdotool search --onlyvisible --pid "$1"
 }
 
-# Starts a program, waits for its first mapped window and sets started_pid and start_us to its
-# pid and the time from its exec to that window. The program keeps the pid of the subshell that
-# stamps the moment before its exec.
+# Starts a program, with any extra environment given as NAME=VALUE arguments, waits for its first
+# mapped window and sets started_pid and start_us to its pid and the time from its exec to that
+# window. The program keeps the pid of the subshell that stamps the moment before its exec.
 start_and_time() {
     local name=$1
-    # shellcheck disable=SC2086 # the command's words are its arguments
-    (echo "$EPOCHREALTIME" >"$work_dir/exec_time" && exec {never_written_fd}>&- && exec ${command_of[$name]}) \
-        >>"$work_dir/$name.log" 2>&1 &
+    shift
+    (
+        # shellcheck disable=SC2163 # the arguments are NAME=VALUE assignments
+        (($# == 0)) || export "$@"
+        echo "$EPOCHREALTIME" >"$work_dir/exec_time"
+        exec {never_written_fd}>&-
+        # shellcheck disable=SC2086 # the command's words are its arguments
+        exec ${command_of[$name]}
+    ) >>"$work_dir/$name.log" 2>&1 &
     started_pid=$!
     started_pids+=("$started_pid")
     poll_until "$start_timeout_us" has_visible_window "$started_pid" \
@@ -178,6 +259,56 @@ start_in_turns() {
         mapfile -t sorted < <(printf '%s\n' ${starts_of[$name]} | sort -n)
         window_us_of[$name]=${sorted[timed_starts / 2]}
     done
+}
+
+# Starts tiktora alone with the extra environment given as NAME=VALUE arguments; sets pid_of and
+# main_window to its pid and its main window's id.
+start_clock() {
+    start_and_time "$@"
+    pid_of[$1]=$started_pid
+    main_window=$(xdotool search --onlyvisible --pid "$started_pid" --name . | head -n 1)
+}
+
+click_at() {
+    xdotool mousemove --window "$main_window" "$1" "$2" click 1
+}
+
+window_title() {
+    xprop -id "$main_window" _NET_WM_NAME
+}
+
+# Whether the title holds the text of a glob pattern.
+title_shows() {
+    [[ $(window_title) == *$1* ]]
+}
+
+window_state_is() {
+    [[ $(xprop -id "$main_window" WM_STATE) == *"window state: $1"* ]]
+}
+
+minimise() {
+    click_at "$minimise_x" "$minimise_y"
+    poll_until "$start_timeout_us" window_state_is Iconic || fail "the clock's window did not minimise"
+}
+
+client_left() {
+    xwininfo -id "$main_window" | awk '/Absolute upper-left X/ {print $4}'
+}
+
+window_left_differs_from() {
+    [[ $(client_left) != "$1" ]]
+}
+
+# Whether the window moves within two seconds, as a ringing alarm shakes it.
+window_shakes() {
+    local resting_left
+    resting_left=$(client_left)
+    poll_until "$ring_check_us" window_left_differs_from "$resting_left"
+}
+
+# A time in seconds since the epoch as local time, by default in libfaketime's "YYYY-MM-DD hh:mm:ss".
+local_time_text() {
+    printf "%(${2:-%F %T})T" "$1"
 }
 
 cpu_ticks() {
@@ -233,6 +364,109 @@ rss_kib() {
     done <"/proc/$1/status"
 }
 
+# Takes the counters of the named programs at the start of an interval.
+begin_interval() {
+    local name
+    for name; do
+        snapshot_threads "$name" "${pid_of[$name]}"
+        cpu_start_of[$name]=$(cpu_ticks "${pid_of[$name]}")
+    done
+    read_clock
+    interval_start=$clock_us
+}
+
+# Ends the interval and sets the figures of the named programs over it.
+end_interval() {
+    read_clock
+    interval_us=$((clock_us - interval_start))
+    local name pid cpu_ms on_cpu_tenth_ms
+    for name; do
+        pid=${pid_of[$name]}
+        kill -0 "$pid" 2>/dev/null || fail "$name (pid $pid) ended during the run"
+        cpu_ms=$((($(cpu_ticks "$pid") - cpu_start_of[$name]) * milliseconds_per_s / clock_ticks_per_s))
+        threads_since_snapshot "$name" "$pid"
+        rss_of[$name]=$(rss_kib "$pid")
+        cpu_tenth_ms_per_min_of[$name]=$((cpu_ms * 10 * microseconds_per_min / interval_us))
+        on_cpu_tenth_ms=$((on_cpu_ns_since * 10 / nanoseconds_per_ms))
+        on_cpu_tenth_ms_per_min_of[$name]=$((on_cpu_tenth_ms * microseconds_per_min / interval_us))
+        wakeups_centi_per_s_of[$name]=$((switches_since * 100 * microseconds_per_s / interval_us))
+    done
+}
+
+# Starts the clock alone at a faked wall-clock time ten seconds before noon, with the extra
+# environment given as NAME=VALUE arguments, and arms the alarm: never stepped, it rings through the
+# minute from 12:00:00. Measures the program over ringing_span_s inside that minute.
+profile_ringing() {
+    local name=$1
+    shift
+    start_clock "$name" "LD_PRELOAD=$faketime_library" "FAKETIME=@$(local_time_text $((noon_s - 10)))" \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+    click_at "$alarm_x" "$alarm_y"
+    poll_until "$noon_wait_us" title_shows " 12:00:0[1-9]" || fail "$name did not reach 12:00:01: $(window_title)"
+    window_shakes || fail "$name does not ring at 12:00"
+    begin_interval "$name"
+    wait_seconds "$ringing_span_s"
+    end_interval "$name"
+    { title_shows " 12:00:" && window_shakes; } || fail "$name did not ring through the measured span: $(window_title)"
+    stop "${pid_of[$name]}"
+}
+
+# Sets the wall clock of a program started with faked_clock_environment to a time in seconds since
+# the epoch, from where it runs on at real speed. The file holds the offset from the real clock and is
+# replaced whole, so that no reading finds it half written.
+set_faked_clock() {
+    read_clock
+    printf '%+d\n' $(($1 - clock_us / microseconds_per_s)) >"$faked_clock_file.next"
+    mv -f "$faked_clock_file.next" "$faked_clock_file"
+}
+
+# For duration_s, once a real second, half a second after it (away from the clock's tick just after
+# each second), sets the faked clock to what the function named by $1 gives for the seconds run so far.
+drive_faked_clock() {
+    local faked_time_after=$1 elapsed_s
+    local -r half_second_us=$((microseconds_per_s / 2))
+    for ((elapsed_s = 1; elapsed_s <= duration_s; elapsed_s++)); do
+        read_clock
+        pause_for "$(fixed $((microseconds_per_s - (clock_us - half_second_us) % microseconds_per_s)) 6)"
+        set_faked_clock "$("$faked_time_after" "$elapsed_s")"
+    done
+}
+
+# A faked minute each real second, passing 12:00:30 half way through the run.
+faked_hour_time() {
+    echo $((faked_hour_start_s + faked_seconds_per_s * $1))
+}
+
+# Half a minute before noon until the clock is armed and minimised; then inside the alarm minute,
+# from 12:00:05 to 12:00:49 and back to 12:00:05 again.
+ringing_minute_time() {
+    if (($1 == 0)); then
+        echo $((noon_s - 30))
+    else
+        echo $((noon_s + ringing_minute_first_s + ($1 - 1) % ringing_minute_span_s))
+    fi
+}
+
+# Starts the clock alone on the faked clock that the function named by $2 drives, arms the alarm,
+# minimises the window and runs for duration_s; sets rss_start_of and rss_of. The ringing must have
+# brought the window back and, as $3 says (yes or no), still be shaking it at the end.
+profile_memory() {
+    local name=$1 faked_time_after=$2 rings_at_end=$3 rang_to_the_end=no
+    set_faked_clock "$("$faked_time_after" 0)"
+    start_clock "$name" "${faked_clock_environment[@]}"
+    click_at "$alarm_x" "$alarm_y"
+    minimise
+    rss_start_of[$name]=$(rss_kib "${pid_of[$name]}")
+    drive_faked_clock "$faked_time_after"
+    rss_of[$name]=$(rss_kib "${pid_of[$name]}")
+    poll_until "$ring_check_us" title_shows " $(local_time_text "$("$faked_time_after" "$duration_s")" %H:%M):" \
+        || fail "$name did not follow the faked clock: $(window_title)"
+    window_state_is Normal || fail "$name did not ring: its window is still minimised"
+    window_shakes && rang_to_the_end=yes
+    [[ $rang_to_the_end == "$rings_at_end" ]] || fail "$name ringing at the end: $rang_to_the_end, not $rings_at_end"
+    stop "${pid_of[$name]}"
+}
+
 # An integer scaled by 10^digits, printed with that many decimals.
 fixed() {
     local scaled=$1 digits=$2
@@ -247,55 +481,83 @@ ratio() {
 }
 
 print_row() {
-    printf '%-30s %10s %10s %11s %13s %10s\n' "$@"
+    printf '%-40s %10s %10s %11s %13s %7s %10s\n' "$@"
 }
 
-unset WAYLAND_DISPLAY
+# The figures of one program; $2 is its window_ms.
+print_figures() {
+    local name=$1
+    print_row "${label_of[$name]} (pid ${pid_of[$name]})" "$2" "${rss_of[$name]}" \
+        "$(fixed "${cpu_tenth_ms_per_min_of[$name]}" 1)" "$(fixed "${on_cpu_tenth_ms_per_min_of[$name]}" 1)" \
+        "$(ratio "${on_cpu_tenth_ms_per_min_of[$name]}" "$tenth_ms_per_min_per_percent_of_core")" \
+        "$(fixed "${wakeups_centi_per_s_of[$name]}" 2)"
+}
+
+print_idle_table() {
+    local sched_ratio
+    sched_ratio=$(ratio "${on_cpu_tenth_ms_per_min_of[tiktora]}" "${on_cpu_tenth_ms_per_min_of[minimal_window]}")
+    echo "Idle profile on Xvfb $DISPLAY with openbox: window_ms is the median of $timed_starts starts taken in" \
+        "turns; the rest is $(fixed $((interval_us / microseconds_per_ms)) 3) s side by side."
+    print_row program window_ms rss_kib cpu_ms/min sched_ms/min core_% wakeups/s
+    for name in "${names[@]}"; do
+        print_figures "$name" "$(fixed $((window_us_of[$name] / 100)) 1)"
+    done
+    print_row tiktora/minimal_window \
+        "$(ratio "${window_us_of[tiktora]}" "${window_us_of[minimal_window]}")" \
+        "$(ratio "${rss_of[tiktora]}" "${rss_of[minimal_window]}")" \
+        "$(ratio "${cpu_tenth_ms_per_min_of[tiktora]}" "${cpu_tenth_ms_per_min_of[minimal_window]}")" \
+        "$sched_ratio" "$sched_ratio" \
+        "$(ratio "${wakeups_centi_per_s_of[tiktora]}" "${wakeups_centi_per_s_of[minimal_window]}")"
+    print_row "target ratio: at most" 1.20 1.15 1.00 1.00 1.00 1.00
+}
+
+print_memory_row() {
+    printf '%-34s %-58s %9s %9s\n' "$@"
+}
+
+print_memory_table() {
+    echo "Resident memory over $duration_s s, armed and minimised, on a wall clock faked with libfaketime's" \
+        "timestamp file (the program's timers keep real time):"
+    print_memory_row run "faked wall clock" kib_start kib_end
+    local first last
+    first=$(local_time_text "$(faked_hour_time 0)" %T)
+    last=$(local_time_text "$(faked_hour_time "$duration_s")" %T)
+    print_memory_row "${label_of[faked_hour]} (pid ${pid_of[faked_hour]})" \
+        "$first to $last, a minute a second; rings at 12:00:30" \
+        "${rss_start_of[faked_hour]}" "${rss_of[faked_hour]}"
+    print_memory_row "${label_of[ringing_throughout]} (pid ${pid_of[ringing_throughout]})" \
+        "12:00:05 to 12:00:49 over and over; rings all the time" \
+        "${rss_start_of[ringing_throughout]}" "${rss_of[ringing_throughout]}"
+}
+
+unset WAYLAND_DISPLAY FAKETIME
 export QT_QPA_PLATFORM=xcb # both Qt programs on the same X server, whatever the session is
 
 start_x_server
 start_window_manager
 
-declare -A pid_of window_us_of cpu_start_of switches_start_of on_cpu_ns_start_of
-start_in_turns
-
-for name in "${names[@]}"; do
-    snapshot_threads "$name" "${pid_of[$name]}"
-    cpu_start_of[$name]=$(cpu_ticks "${pid_of[$name]}")
-done
-read_clock
-interval_start=$clock_us
-sleep "$duration_s" &
-wait $! # in the background, so that an interrupt stops the run at once
-read_clock
-interval_us=$((clock_us - interval_start))
-
+declare -A pid_of window_us_of cpu_start_of switches_start_of on_cpu_ns_start_of rss_start_of
 declare -A rss_of cpu_tenth_ms_per_min_of on_cpu_tenth_ms_per_min_of wakeups_centi_per_s_of
+start_in_turns
+begin_interval "${names[@]}"
+wait_seconds "$duration_s"
+end_interval "${names[@]}"
+print_idle_table
 for name in "${names[@]}"; do
-    pid=${pid_of[$name]}
-    kill -0 "$pid" 2>/dev/null || fail "$name (pid $pid) ended during the run"
-    cpu_ms=$((($(cpu_ticks "$pid") - cpu_start_of[$name]) * milliseconds_per_s / clock_ticks_per_s))
-    threads_since_snapshot "$name" "$pid"
-    rss_of[$name]=$(rss_kib "$pid")
-    cpu_tenth_ms_per_min_of[$name]=$((cpu_ms * 10 * microseconds_per_min / interval_us))
-    on_cpu_tenth_ms=$((on_cpu_ns_since * 10 / nanoseconds_per_ms))
-    on_cpu_tenth_ms_per_min_of[$name]=$((on_cpu_tenth_ms * microseconds_per_min / interval_us))
-    wakeups_centi_per_s_of[$name]=$((switches_since * 100 * microseconds_per_s / interval_us))
+    stop "${pid_of[$name]}"
 done
 
-echo "Idle profile on Xvfb $DISPLAY with openbox: window_ms is the median of $timed_starts starts taken in" \
-    "turns; the rest is $(fixed $((interval_us / microseconds_per_ms)) 3) s side by side."
-print_row program window_ms rss_kib cpu_ms/min sched_ms/min wakeups/s
-for name in "${names[@]}"; do
-    print_row "${command_of[$name]##*/} (pid ${pid_of[$name]})" \
-        "$(fixed $((window_us_of[$name] / 100)) 1)" "${rss_of[$name]}" \
-        "$(fixed "${cpu_tenth_ms_per_min_of[$name]}" 1)" "$(fixed "${on_cpu_tenth_ms_per_min_of[$name]}" 1)" \
-        "$(fixed "${wakeups_centi_per_s_of[$name]}" 2)"
+profile_ringing ringing_x_bell "$no_sound_server"
+start_sound_server
+profile_ringing ringing_null_sink "PULSE_SERVER=$sound_server"
+echo "Ringing: tiktora alone, its wall clock started by libfaketime at 11:59:50, the alarm armed for 12:00;" \
+    "each measured over $ringing_span_s s from 12:00:01 on."
+for name in ringing_x_bell ringing_null_sink; do
+    print_figures "$name" -
 done
-print_row tiktora/minimal_window \
-    "$(ratio "${window_us_of[tiktora]}" "${window_us_of[minimal_window]}")" \
-    "$(ratio "${rss_of[tiktora]}" "${rss_of[minimal_window]}")" \
-    "$(ratio "${cpu_tenth_ms_per_min_of[tiktora]}" "${cpu_tenth_ms_per_min_of[minimal_window]}")" \
-    "$(ratio "${on_cpu_tenth_ms_per_min_of[tiktora]}" "${on_cpu_tenth_ms_per_min_of[minimal_window]}")" \
-    "$(ratio "${wakeups_centi_per_s_of[tiktora]}" "${wakeups_centi_per_s_of[minimal_window]}")"
-print_row "target ratio: at most" 1.20 1.15 1.00 1.00 1.00
+print_row "target while ringing: under" - - - - 2.00 -
+
+profile_memory faked_hour faked_hour_time no
+profile_memory ringing_throughout ringing_minute_time yes
+echo
+print_memory_table
