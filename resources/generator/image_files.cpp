@@ -1,5 +1,7 @@
 #include "image_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 
 #include <stdexcept>
@@ -9,7 +11,8 @@ namespace tiktora::images {
 namespace {
 
 constexpr int DotsPerMeterAt96Dpi = 3780;
-constexpr int JpegQuality = 92; // percent; keeps the captions' letters crisp
+constexpr int JpegQuality = 92;    // percent; keeps the captions' letters crisp
+constexpr int DefaultQuality = -1; // the format's own default
 
 void write(const QImage& image, const QString& path, const QByteArray& format, int quality)
 {
@@ -25,7 +28,7 @@ void write(const QImage& image, const QString& path, const QByteArray& format, i
 void saveBitmap(const QImage& image, const QString& path)
 {
     // Qt writes any image without a colour table as 24 bits per pixel with the plain 54-byte header.
-    write(image.convertToFormat(QImage::Format_RGB32), path, "bmp", -1);
+    write(image.convertToFormat(QImage::Format_RGB32), path, "bmp", DefaultQuality);
 }
 
 void saveJpeg(const QImage& image, const QString& path)
@@ -35,6 +38,14 @@ void saveJpeg(const QImage& image, const QString& path)
     picture.setDotsPerMeterX(DotsPerMeterAt96Dpi);
     picture.setDotsPerMeterY(DotsPerMeterAt96Dpi);
     write(picture, path, "jpeg", JpegQuality);
+}
+
+void savePng(const QImage& image, const QString& path)
+{
+    if (!QFileInfo(path).dir().mkpath(QStringLiteral("."))) {
+        throw std::runtime_error("cannot create the directory of " + path.toStdString());
+    }
+    write(image.convertToFormat(QImage::Format_ARGB32), path, "png", DefaultQuality);
 }
 
 } // namespace tiktora::images

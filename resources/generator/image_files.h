@@ -11,4 +11,8 @@ void saveBitmap(const QImage& image, const QString& path);
 // Writes a baseline JFIF file at 96 dots per inch. Throws std::runtime_error on failure.
 void saveJpeg(const QImage& image, const QString& path);
 
+// Writes a PNG file with an alpha channel, creating its directory first. Throws std::runtime_error
+// on failure.
+void savePng(const QImage& image, const QString& path);
+
 } // namespace tiktora::images

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -19,6 +20,18 @@ namespace {
 
 constexpr int LargeIconPixels = 32;
 constexpr int SmallIconPixels = 16;
+// The sizes of the clock icon in the desktop's icon theme.
+constexpr std::array ThemeIconPixels{16, 32, 48, 64, 128};
+
+// The clock icon as the desktop's icon theme looks it up: icons/hicolor/NNxNN/apps/tiktora.png.
+void writeThemeIcons(const QDir& directory)
+{
+    for (const int pixels : ThemeIconPixels) {
+        const QString size = QStringLiteral("%1x%1").arg(pixels);
+        tiktora::images::savePng(tiktora::images::drawClockIcon(pixels),
+                                 directory.filePath(QStringLiteral("icons/hicolor/%1/apps/tiktora.png").arg(size)));
+    }
+}
 
 void writeAllImages(const QDir& directory)
 {
@@ -31,6 +44,7 @@ void writeAllImages(const QDir& directory)
               {drawWarningIcon(LargeIconPixels), drawWarningIcon(SmallIconPixels)});
     saveJpeg(drawCreditsPicture(), directory.filePath(QStringLiteral("credits.jpg")));
     saveJpeg(drawTeamPicture(), directory.filePath(QStringLiteral("team.jpg")));
+    writeThemeIcons(directory);
 }
 
 } // namespace

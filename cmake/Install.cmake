@@ -1,0 +1,37 @@
+# What `cmake --install` puts in place, under the GNU directory layout: the program, its desktop
+# entry, the clock icon in the hicolor theme, the AppStream metainfo and the manual page.
+include(GNUInstallDirs)
+
+# The project has no public home yet: the homepage (and the screenshot published under it) stands
+# under the reserved .example domain, which never resolves, until it has one.
+set(TIKTORA_HOMEPAGE "https://tiktora.example/" CACHE STRING "The project's homepage, ending in a slash")
+# The AppStream component id: the homepage's domain reversed, then the program's name.
+set(TIKTORA_APPSTREAM_ID "example.tiktora.tiktora")
+
+set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
+set(packaging_build_dir "${PROJECT_BINARY_DIR}/packaging")
+
+install(TARGETS tiktora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${packaging_dir}/tiktora.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/icons/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+configure_file("${packaging_dir}/tiktora.metainfo.xml.in"
+               "${packaging_build_dir}/${TIKTORA_APPSTREAM_ID}.metainfo.xml" @ONLY)
+install(FILES "${packaging_build_dir}/${TIKTORA_APPSTREAM_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# A file compressed the way Debian wants it: best compression, no name or time stamp inside.
+function(tiktora_gzip source compressed)
+    cmake_path(GET compressed PARENT_PATH directory)
+    file(MAKE_DIRECTORY "${directory}")
+    add_custom_command(OUTPUT "${compressed}"
+        COMMAND gzip -9 -n -c "${source}" > "${compressed}"
+        DEPENDS "${source}"
+        COMMENT "Compressing ${compressed}"
+        VERBATIM
+    )
+endfunction()
+
+configure_file("${packaging_dir}/tiktora.1.in" "${packaging_build_dir}/tiktora.1" @ONLY)
+tiktora_gzip("${packaging_build_dir}/tiktora.1" "${packaging_build_dir}/tiktora.1.gz")
+add_custom_target(manual_page ALL DEPENDS "${packaging_build_dir}/tiktora.1.gz")
+install(FILES "${packaging_build_dir}/tiktora.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Redraws docs/screenshot.png, the main window at a fixed time of day as the program's own renderer
+# draws it offscreen. The README shows it, and the AppStream metainfo names it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTIKTORA_TESTS=OFF -DTIKTORA_BENCHMARKS=OFF
+cmake --build build --target tiktora-screenshot -j "$(nproc)"
+build/tools/screenshot/tiktora-screenshot docs/screenshot.png
+echo "Wrote docs/screenshot.png"

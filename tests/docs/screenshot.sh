@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Draws the screenshot afresh and compares it pixel by pixel with the committed one; when the window
+# has changed, scripts/screenshot.sh draws it again.
+# Usage: screenshot.sh path/to/tiktora-screenshot path/to/committed.png
+set -euo pipefail
+renderer=${1:?usage: $0 RENDERER COMMITTED_PNG}
+committed=${2:?usage: $0 RENDERER COMMITTED_PNG}
+drawn=$(mktemp --suffix=.png)
+trap 'rm -f "$drawn"' EXIT
+
+"$renderer" "$drawn"
+differing=$(compare -metric AE "$committed" "$drawn" null: 2>&1) || true
+if [ "$differing" != 0 ]; then
+    echo "FAIL: $committed differs from what the window draws now ($differing pixels);" \
+        "scripts/screenshot.sh draws it again" >&2
+    exit 1
+fi
+echo "ok: $committed is what the window draws ($(identify -format '%w x %h' "$committed") pixels)"

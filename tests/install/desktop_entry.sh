@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The clock started from the desktop entry of the unpacked Debian package, as a desktop starts it:
+# the entry's Exec line run with the package's bin directory on the PATH. Its window must appear,
+# and its WM_CLASS must name the entry so that docks and task bars match the two.
+# Usage: desktop_entry.sh ROOT/usr/bin/tiktora
+source "$(dirname "$0")/../system/lib.sh"
+
+root=$(dirname "$(dirname "$(dirname "$TIKTORA")")")
+entry="$root/usr/share/applications/tiktora.desktop"
+command=$(sed -n 's/^Exec=//p' "$entry")
+[ "$(PATH="$root/usr/bin:$PATH" command -v "$command")" = "$TIKTORA" ] \
+    || fail "Exec=$command does not find the package's tiktora"
+
+start_x_server
+start_window_manager
+PATH="$root/usr/bin:$PATH" sh -c "exec $command" &
+tiktora_pid=$!
+started_pids+=("$tiktora_pid")
+wait_until 100 xdotool search --onlyvisible --pid "$tiktora_pid" --name . || fail "no window from Exec=$command"
+window_id=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | head -n 1)
+pass "Exec=$command opens the clock's window"
+
+xprop -id "$window_id" WM_CLASS | grep -q '"tiktora"$' \
+    || fail "WM_CLASS does not name tiktora.desktop: $(xprop -id "$window_id" WM_CLASS)"
+pass "$(xprop -id "$window_id" WM_CLASS)"
