@@ -35,4 +35,5 @@ lose_display() {
 
 lose_display "X server killed while the clock ticks" KILL true
 fake_time_at "2026-12-12 11:59:58"
-lose_display "X server terminated while the alarm rings" TERM ring_the_alarm "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
+lose_display "X server terminated while the alarm rings" TERM ring_the_alarm \
+    "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent

@@ -53,10 +53,11 @@ start_x_server() {
     wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
 }
 
+# Starts openbox, giving it any arguments given here.
 start_window_manager() {
     local log
     log=$(mktemp)
-    openbox --sm-disable >"$log" 2>&1 &
+    openbox --sm-disable "$@" >"$log" 2>&1 &
     started_pids+=($!)
     wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || fail "openbox did not start on $DISPLAY: $(cat "$log")"
@@ -138,4 +139,9 @@ fake_time_at() {
 pixel_at() {
     xwd -silent -id "$window_id" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- \
         | awk 'NR == 2 {print tolower(substr($3, 2, 6))}'
+}
+
+# Whether the alarm hour label is opaque (orange behind its digits), as the ringing makes it by turns.
+hour_label_is_opaque() {
+    [ "$(pixel_at 143 313)" = ff8000 ]
 }

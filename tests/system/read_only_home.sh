@@ -28,10 +28,6 @@ for directory in "$home" "$home/.config" "$home/.cache" "$home/.local/share" "$h
 done
 pass "the home and the directories in it cannot be written"
 
-hour_label_is_opaque() {
-    [ "$(pixel_at 143 313)" = ff8000 ]
-}
-
 start_x_server
 start_window_manager
 fake_time_at "2026-12-12 11:59:57"

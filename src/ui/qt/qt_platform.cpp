@@ -92,6 +92,13 @@ void QtPlatform::setKeepAbove(bool above)
 void QtPlatform::setWindowState(WindowState state)
 {
     const Qt::WindowStates current = window.windowState();
+    if (state == WindowState::Minimised && current.testFlag(Qt::WindowMinimized)) {
+        // Minimised and brought back by the window manager before Qt has read the first change, the
+        // window stays minimised in Qt's eyes (it reads the state as it is by then, normal, as no
+        // change), and minimising it again would do nothing. "_" is clicked on a shown window, so
+        // Qt is put right first.
+        window.setWindowState(current & ~Qt::WindowMinimized);
+    }
     window.setWindowState(state == WindowState::Minimised ? current | Qt::WindowMinimized
                                                           : current & ~Qt::WindowMinimized);
 }
