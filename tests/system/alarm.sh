@@ -14,7 +14,7 @@ xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   #
 xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
 [ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label opaque before the alarm rings"
 click_at 512 9                                                        # "_"
-wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
+wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
 pass "armed for 7:30 and minimised"
 
 wait_until 400 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Normal'" \

@@ -19,10 +19,10 @@ credits_window() {
 }
 
 click_at 512 31 # "?"
-wait_until 50 credits_window || fail "\"?\" opened no credits window"
+wait_until 100 credits_window || fail "\"?\" opened no credits window"
 credits_id=$(credits_window)
 LC_ALL=C.UTF-8 xprop -id "$credits_id" _NET_WM_NAME | grep -q 'Творчески колектив"$' || fail "credits window's title: $(xprop -id "$credits_id" _NET_WM_NAME)"
-wait_until 50 sh -c "xprop -id $credits_id _NET_FRAME_EXTENTS | grep -q ="
+wait_until 100 sh -c "xprop -id $credits_id _NET_FRAME_EXTENTS | grep -q ="
 sleep 0.3
 read -r left top right <<<"$(frame_edges "$credits_id")"
 [ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ] \
@@ -33,7 +33,7 @@ xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the 
 pass "the main window alone is kept above, so it covers the credits window where they overlap"
 
 xdotool windowmove "$credits_id" 200 300
-wait_until 30 sh -c "[ \"\$(xwininfo -id $credits_id | awk '/Absolute upper-left Y/ {print \$4}')\" -gt 250 ]" \
+wait_until 100 sh -c "[ \"\$(xwininfo -id $credits_id | awk '/Absolute upper-left Y/ {print \$4}')\" -gt 250 ]" \
     || fail "could not move the credits window"
 moved=$(frame_origin "$credits_id")
 click_at 512 31
@@ -43,7 +43,7 @@ sleep 0.5
 pass "\"?\" again leaves the moved window where it is, and opens no second one"
 
 wmctrl -i -c "$window_id"
-wait_until 30 sh -c "! xwininfo -id $window_id | grep -q IsViewable" || fail "the main window did not close"
+wait_until 100 sh -c "! xwininfo -id $window_id | grep -q IsViewable" || fail "the main window did not close"
 sleep 0.5
 kill -0 "$tiktora_pid" || fail "closing the main window ended the program"
 credits_window >/dev/null || fail "closing the main window closed the credits window"

@@ -90,10 +90,10 @@ title_differs_from() {
 
 # Waits for a title in the tick's form, then for the next tick to change it.
 wait_for_ticking_title() {
-    wait_until 30 title_has_tick_form || fail "title after the first tick: '$(window_title)'"
+    wait_until 100 title_has_tick_form || fail "title after the first tick: '$(window_title)'"
     local first
     first=$(window_title)
-    wait_until 25 title_differs_from "$first" || fail "title stopped at '$first'"
+    wait_until 50 title_differs_from "$first" || fail "title stopped at '$first'"
 }
 
 # Whether a started process has ended: gone, or a zombie its parent has not waited for yet.

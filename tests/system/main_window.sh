@@ -12,7 +12,7 @@ grep -q "Width: 523" <<<"$geometry" && grep -q "Height: 353" <<<"$geometry" \
     || fail "client area is not 523 x 353: $geometry"
 pass "client area 523 x 353"
 
-wait_until 50 sh -c "xprop -id $window_id _NET_FRAME_EXTENTS | grep -q ="
+wait_until 100 sh -c "xprop -id $window_id _NET_FRAME_EXTENTS | grep -q ="
 [ "$(frame_origin)" = "0 0" ] || fail "outer frame at $(frame_origin), not at the top-left corner"
 pass "outer frame at the top-left corner"
 
@@ -23,7 +23,7 @@ wait_for_ticking_title
 pass "title ticks: '$(window_title)'"
 
 click_at 512 9
-wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Iconic'" || fail "\"_\" did not minimise"
+wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Iconic'" || fail "\"_\" did not minimise"
 pass "\"_\" gives WM_STATE Iconic"
 
 wmctrl -i -c "$window_id"

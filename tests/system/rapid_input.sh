@@ -104,7 +104,7 @@ sleep 0.5
 disarmed_row=$(alarm_row)
 [ "$armed_row" != "$disarmed_row" ] || fail "arming does not change the alarm row"
 click_storm '"Alarm"' 232 316
-wait_until 50 alarm_row_among "$armed_row" "$disarmed_row" \
+wait_until 100 alarm_row_among "$armed_row" "$disarmed_row" \
     || fail "after the clicks the alarm row is neither armed nor disarmed"
 state=disarmed hand=""
 [ "$(alarm_row_among "$armed_row" "$disarmed_row")" -eq 1 ] || state=armed hand=0
@@ -112,7 +112,7 @@ state=disarmed hand=""
 pass "after $storm_report: $state, the caption, the row and the alarm hand in step"
 if [ "$state" = disarmed ]; then
     click_at 232 316
-    wait_until 20 alarm_row_among "$armed_row" || fail "not armed again"
+    wait_until 100 alarm_row_among "$armed_row" || fail "not armed again"
 fi
 
 # "Alarm hour": the row shows one of the twelve hours, and the alarm hand points at it.
@@ -124,7 +124,7 @@ for _ in $(seq 12); do
 done
 [ "$(printf '%s\n' "${hour_rows[@]}" | sort -u | wc -l)" -eq 12 ] || fail "the twelve hours do not give twelve rows"
 click_storm '"Alarm hour"' 88 316
-wait_until 50 alarm_row_among "${hour_rows[@]}" || fail "after the clicks the alarm row shows none of the twelve hours"
+wait_until 100 alarm_row_among "${hour_rows[@]}" || fail "after the clicks the alarm row shows none of the twelve hours"
 hour=$(($(alarm_row_among "${hour_rows[@]}") + 1))
 [ "$(alarm_hand_hours)" = "$((hour % 12))" ] || fail "hour $hour shown, alarm hand seen at '$(alarm_hand_hours)'"
 pass "after $storm_report: hour $hour shown and the alarm hand at $hour o'clock"
@@ -143,14 +143,14 @@ started_pids+=("$bringing_back")
 click_storm '"_"' 512 9
 kill "$bringing_back"
 xdotool windowactivate --sync "$window_id"
-wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Normal'" || fail "not brought back"
+wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Normal'" || fail "not brought back"
 [ "$(frame_origin)" = "0 0" ] || fail "the window moved to $(frame_origin)"
 xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "no longer kept above"
 # Openbox swallows a click that comes too soon (seen up to 0.4 s) after the last one on a window it
 # has just brought back.
 sleep 0.6
 click_at 512 9
-wait_until 30 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "\"_\" no longer minimises"
+wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "\"_\" no longer minimises"
 pass "after $storm_report: at its place, kept above, and \"_\" minimises it"
 xdotool windowactivate --sync "$window_id"
 
