@@ -135,10 +135,19 @@ fake_time_at() {
     faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
 }
 
-# The colour of one pixel of the main window's client area, as rrggbb.
+# The colour of one pixel of the main window's client area, as rrggbb. The X server refuses to read a
+# window that is being unmapped or moved at that instant (BadMatch), so a failed read is tried again.
 pixel_at() {
-    xwd -silent -id "$window_id" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- \
-        | awk 'NR == 2 {print tolower(substr($3, 2, 6))}'
+    local attempt colour
+    for attempt in $(seq 20); do
+        if colour=$(xwd -silent -id "$window_id" 2>/dev/null | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+            | awk 'NR == 2 {print tolower(substr($3, 2, 6))}') && [ -n "$colour" ]; then
+            echo "$colour"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "could not read pixel ($1, $2) of window $window_id in $attempt tries"
 }
 
 # Whether the alarm hour label is opaque (orange behind its digits), as the ringing makes it by turns.
