@@ -128,11 +128,13 @@ frame_origin() {
 }
 
 # Sets faked_time to the environment that starts the program at a faked wall-clock time that then
-# runs on; Qt's timers keep the real monotonic clock.
+# runs on; Qt's timers keep the real monotonic clock. Files keep their real times (NO_FAKE_STAT):
+# with faked ones fontconfig finds its caches stale and rewrites them, and the next program to start
+# rebuilds them again, slowly enough that now and then its main window is never mapped.
 fake_time_at() {
     local library
     library=$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)
-    faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
+    faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
 # The colour of one pixel of the main window's client area, as rrggbb. The X server refuses to read a
