@@ -10,7 +10,6 @@
 namespace tiktora {
 namespace {
 
-using testing::armAt;
 using testing::FakePlatform;
 
 // One thing that happens to the clock: a tick that reads the given time, or some ring steps.
@@ -42,11 +41,9 @@ class ClockJumpTest : public ::testing::TestWithParam<Jump> {};
 
 TEST_P(ClockJumpTest, NextTickShowsTheTimeAndTheRingingFollowsAtOnce)
 {
-    Form1 form;
-    FakePlatform platform;
-    platform.left = 45;
-    platform.top = 330;
-    armAt(form, platform, 7, 30);
+    testing::ArmedWindow armed(7, 30);
+    Form1& form = armed.form;
+    FakePlatform& platform = armed.platform;
     for (const Happening& happening : GetParam().happenings) {
         if (happening.ringSteps > 0) {
             for (int step = 0; step < happening.ringSteps; ++step) {

@@ -8,7 +8,6 @@
 namespace tiktora {
 namespace {
 
-using testing::armAt;
 using testing::FakePlatform;
 
 // A week of ticks, one a second, with the alarm armed for 6:45 and left to ring each time. The 200 ms
@@ -16,11 +15,9 @@ using testing::FakePlatform;
 // each later one: 299 in a ringing, which leaves the window moved out when the minute is over.
 TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
 {
-    Form1 form;
-    FakePlatform platform;
-    platform.left = 45;
-    platform.top = 330;
-    armAt(form, platform, 6, 45);
+    testing::ArmedWindow armed(6, 45);
+    Form1& form = armed.form;
+    FakePlatform& platform = armed.platform;
     constexpr int SecondsInAWeek = 7 * 24 * 60 * 60;
     constexpr int RingStepsPerTick = 5;
     constexpr int RingStepsAfterFirstTick = 4;
