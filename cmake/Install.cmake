@@ -1,5 +1,6 @@
-# What `cmake --install` puts in place, under the GNU directory layout: the program, its desktop
-# entry, the clock icon in the hicolor theme, the AppStream metainfo and the manual page.
+# What `cmake --install` puts in place, under the GNU directory layout: the program and its sound
+# module, its desktop entry, the clock icon in the hicolor theme, the AppStream metainfo and the
+# manual page.
 include(GNUInstallDirs)
 
 # The project has no public home yet: the homepage (and the screenshot published under it) stands
@@ -12,6 +13,7 @@ set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 set(packaging_build_dir "${PROJECT_BINARY_DIR}/packaging")
 
 install(TARGETS tiktora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tiktora_sound LIBRARY DESTINATION ${TIKTORA_SOUND_MODULE_DESTINATION})
 install(FILES "${packaging_dir}/tiktora.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/icons/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The clock started from the desktop entry of the unpacked Debian package, as a desktop starts it:
 # the entry's Exec line run with the package's bin directory on the PATH. Its window must appear,
-# and its WM_CLASS must name the entry so that docks and task bars match the two.
+# its WM_CLASS must name the entry so that docks and task bars match the two, and its first beep must
+# load the package's sound module.
 # Usage: desktop_entry.sh ROOT/usr/bin/tiktora
 source "$(dirname "$0")/../system/lib.sh"
 
@@ -23,3 +24,13 @@ pass "Exec=$command opens the clock's window"
 xprop -id "$window_id" WM_CLASS | grep -q '"tiktora"$' \
     || fail "WM_CLASS does not name tiktora.desktop: $(xprop -id "$window_id" WM_CLASS)"
 pass "$(xprop -id "$window_id" WM_CLASS)"
+
+# The sound module is the package's own, loaded at the first beep and not before: the sound
+# libraries cost nothing until the alarm sounds.
+module=$(echo "$root"/usr/lib/*/tiktora/libtiktora-sound.so)
+[ -f "$module" ] || fail "the package holds no sound module"
+! grep -q 'libQt6Multimedia\|libtiktora-sound' "/proc/$tiktora_pid/maps" \
+    || fail "the sound libraries are loaded before the first beep"
+click_at 232 316 # "Alarm" beeps
+wait_until 100 grep -qF "$module" "/proc/$tiktora_pid/maps" || fail "the first beep did not load $module"
+pass "the first beep loads the package's sound module"

@@ -68,8 +68,9 @@ check_icons() {
 # Control-flow protection is not asked for: Debian 12's C start-up files are not marked for it.
 check_hardening() {
     local root=$1
-    hardening-check --nocfprotection "$root/usr/bin/tiktora" || fail "hardening-check"
-    pass "hardening-check passes"
+    hardening-check --nocfprotection "$root/usr/bin/tiktora" "$root"/usr/lib/*/tiktora/libtiktora-sound.so \
+        || fail "hardening-check"
+    pass "hardening-check passes on the program and its sound module"
 }
 
 check_installed_root() {

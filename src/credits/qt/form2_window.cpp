@@ -2,10 +2,10 @@
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/picture_box.h"
+#include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 
@@ -31,8 +31,7 @@ Form2Window::Form2Window(const QWidget& shownMainWindow)
 {
     setFixedSize(static_cast<int>(toPixels(Form2::ClientWidth)), static_cast<int>(toPixels(Form2::ClientHeight)));
     setWindowTitle(QString::fromStdString(form.caption));
-    setWindowIcon(
-        QIcon(QStringLiteral(":/") + QString::fromUtf8(form.icon.data(), static_cast<qsizetype>(form.icon.size()))));
+    setWindowIcon(readIcon(form.icon));
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(form.back.red, form.back.green, form.back.blue));
     setPalette(back);

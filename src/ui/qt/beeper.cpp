@@ -1,105 +1,54 @@
 #include "ui/qt/beeper.h"
 
+#include "ui/qt/tone_output.h"
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
+#include <QDir>
 #include <utility>
 
 namespace tiktora {
 
 namespace {
-
-constexpr int SampleRate = 48000;
-constexpr double ToneHertz = 880;
-constexpr double ToneSeconds = 0.1;
-constexpr double EdgeSeconds = 0.01; // the fade in and out that keeps the tone from clicking
-constexpr double Loudness = 0.5;     // of full scale
-constexpr std::chrono::milliseconds ConnectTime{250};
-
-// Rises from 0 to 1 over the first edge and falls back over the last, along half a cosine.
-double envelope(double seconds)
-{
-    const double fromEdge = std::min(seconds, ToneSeconds - seconds);
-    if (fromEdge >= EdgeSeconds) {
-        return 1;
-    }
-    return 0.5 - 0.5 * std::cos(std::numbers::pi * fromEdge / EdgeSeconds);
-}
-
+const QString ModuleName = QStringLiteral(TIKTORA_SOUND_MODULE_NAME);
+const QString InstalledModuleDirectory = QStringLiteral(TIKTORA_SOUND_MODULE_DIRECTORY_FROM_PROGRAM);
 } // namespace
 
-QByteArray beepSamples(int sampleRate)
+Beeper::Beeper(QStringList moduleDirectories) : moduleDirectories(std::move(moduleDirectories)) {}
+
+Beeper::~Beeper()
 {
-    const auto count = static_cast<qsizetype>(ToneSeconds * sampleRate);
-    QByteArray samples(count * static_cast<qsizetype>(sizeof(std::int16_t)), Qt::Uninitialized);
-    auto* out = reinterpret_cast<std::int16_t*>(samples.data());
-    for (qsizetype i = 0; i < count; ++i) {
-        const double seconds = static_cast<double>(i) / sampleRate;
-        const double wave = std::sin(2 * std::numbers::pi * ToneHertz * seconds);
-        out[i] = static_cast<std::int16_t>(std::lround(wave * envelope(seconds) * Loudness * INT16_MAX));
+    // Closes the audio output while the application still runs; the library itself stays loaded.
+    if (module.isLoaded()) {
+        module.unload();
     }
-    return samples;
 }
 
-Beeper::Beeper() : tone(beepSamples(SampleRate))
+QStringList Beeper::installedModuleDirectories()
 {
-    connecting.setSingleShot(true);
-    connecting.setInterval(ConnectTime);
-    QObject::connect(&connecting, &QTimer::timeout, [this] {
-        if (std::exchange(beepHeld, false)) {
-            play();
-        }
-    });
-}
-
-Beeper::~Beeper() = default;
-
-void Beeper::openOutput()
-{
-    outputTried = true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        return;
-    }
-    sink = std::make_unique<QAudioSink>(device, format);
-    stream = sink->start();
-    silence.fill(0, sink->bufferSize());
-    connecting.start();
+    const QDir programDirectory(QApplication::applicationDirPath());
+    return {QDir::cleanPath(programDirectory.filePath(InstalledModuleDirectory)), programDirectory.path()};
 }
 
 void Beeper::beep()
 {
-    if (!outputTried) {
-        openOutput();
+    if (!std::exchange(loadTried, true)) {
+        output = loadOutput();
     }
-    if (stream == nullptr || sink->error() != QAudio::NoError) {
+    if (output == nullptr || !output->beep()) {
         QApplication::beep();
-    } else if (connecting.isActive()) {
-        beepHeld = true;
-    } else {
-        play();
     }
 }
 
-void Beeper::play()
+ToneOutput* Beeper::loadOutput()
 {
-    // A beep that does not fit in the output's buffer is dropped rather than waited for. The sound
-    // server starts a stream only once its buffer is full, so silence fills the rest of it after the
-    // tone; while the alarm rings, the beeps and the silence between them play as one stream.
-    const qsizetype free = sink->bytesFree();
-    if (free >= tone.size()) {
-        stream->write(tone);
-        stream->write(silence.constData(), std::min(free - tone.size(), silence.size()));
+    for (const QString& directory : std::as_const(moduleDirectories)) {
+        module.setFileName(QDir(directory).filePath(ModuleName));
+        if (auto* found = qobject_cast<ToneOutput*>(module.instance())) {
+            return found;
+        }
     }
+    qWarning("tiktora: no sound module (%s), the alarm beeps with the X bell", qPrintable(module.errorString()));
+    return nullptr;
 }
 
 } // namespace tiktora

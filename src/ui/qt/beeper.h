@@ -1,42 +1,36 @@
 #pragma once
 
-#include <QByteArray>
-#include <QTimer>
-#include <memory>
-
-class QAudioSink;
-class QIODevice;
+#include <QPluginLoader>
+#include <QStringList>
 
 namespace tiktora {
 
-// The alarm's beep: a short soft-edged tone played through the desktop's sound server. One audio
-// output is opened at the first beep and kept open; each beep writes its samples to it, so five beeps
-// a second neither stutter nor wait on the sound system. A new output takes a moment to connect to
-// the sound server and drops what is written before, so a beep in that moment is held until it has
-// connected. With no audio output it rings the X bell.
+class ToneOutput;
+
+// The alarm's beep. The sound module is loaded at the first beep, not at start-up, so that the
+// sound libraries cost the clock nothing until its alarm sounds. Without the module, or without an
+// audio output, the beep is the X bell.
 class Beeper final {
 public:
-    Beeper();
+    // `moduleDirectories` are searched in order for the sound module.
+    explicit Beeper(QStringList moduleDirectories = installedModuleDirectories());
     ~Beeper();
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
     void beep();
 
+    // Where the program looks for its sound module: where it is installed beside the program, then
+    // the program's own directory, where a build leaves it.
+    [[nodiscard]] static QStringList installedModuleDirectories();
+
 private:
-    void openOutput();
-    void play();
+    [[nodiscard]] ToneOutput* loadOutput();
 
-    QByteArray tone;
-    QByteArray silence;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* stream = nullptr;
-    bool outputTried = false;
-    QTimer connecting;
-    bool beepHeld = false;
+    QStringList moduleDirectories;
+    QPluginLoader module;
+    bool loadTried = false;
+    ToneOutput* output = nullptr;
 };
-
-// The samples of one beep: 16-bit signed mono at the given rate.
-[[nodiscard]] QByteArray beepSamples(int sampleRate);
 
 } // namespace tiktora

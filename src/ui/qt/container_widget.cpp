@@ -5,7 +5,7 @@
 
 namespace tiktora {
 
-ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QPixmap backPicture)
+ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QImage backPicture)
     : QWidget(parent),
       controlPainter(palette()),
       picture(std::move(backPicture))
@@ -44,7 +44,7 @@ void ContainerWidget::paintEvent(QPaintEvent* event)
     // Smooth scaling keeps the picture soft rather than blocky on a scaled (HiDPI) screen.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     if (!picture.isNull()) {
-        painter.drawPixmap(event->rect(), picture, event->rect());
+        painter.drawImage(event->rect(), picture, event->rect());
     }
     for (const PaintedControl& painted : paintedControls) {
         if (painted.shown.visible

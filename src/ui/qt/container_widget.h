@@ -3,7 +3,7 @@
 #include "ui/controls.h"
 #include "ui/qt/control_painter.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -16,7 +16,7 @@ class ContainerWidget final : public QWidget {
     Q_DISABLE_COPY_MOVE(ContainerWidget)
 
 public:
-    ContainerWidget(QWidget* parent, const QColor& back, QPixmap picture = {});
+    ContainerWidget(QWidget* parent, const QColor& back, QImage picture = {});
 
     // Adds a windowless control beneath all the ones added before: controls come in list order,
     // topmost first.
@@ -34,7 +34,7 @@ private:
     };
 
     ControlPainter controlPainter;
-    QPixmap picture;
+    QImage picture;
     std::vector<PaintedControl> paintedControls; // lowest first
 };
 

@@ -6,21 +6,22 @@
 #include "ui/qt/control_painter.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/picture_box.h"
+#include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <string_view>
 
 namespace tiktora {
 
 namespace {
 
-const QString FacePicture = QStringLiteral(":/face.bmp");
-const QString WindowIcon = QStringLiteral(":/clock.ico");
+constexpr std::string_view FacePicture = "face.bmp";
+constexpr std::string_view WindowIcon = "clock.ico";
 
 QString toQString(std::string_view text)
 {
@@ -45,14 +46,14 @@ Form1Window::Form1Window(const Form1& model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form(model),
       enterPressesButtons(new EnterPressesButtons(this)),
-      client(new ContainerWidget(this, toQColor(form.back, palette()), QPixmap(FacePicture)))
+      client(new ContainerWidget(this, toQColor(form.back, palette()), readFewColourPicture(FacePicture)))
 {
     const QSize clientSize(static_cast<int>(toPixels(Form1::ClientWidth)),
                            static_cast<int>(toPixels(Form1::ClientHeight)));
     setFixedSize(clientSize);
     client->setGeometry(QRect(QPoint(0, 0), clientSize));
     setWindowTitle(QString::fromStdString(form.caption));
-    setWindowIcon(QIcon(WindowIcon));
+    setWindowIcon(readIcon(WindowIcon));
     setFont(defaultWindowFont());
     client->setAccessibleName(QStringLiteral("Clock face"));
     move(0, 0); // the outer frame at the screen's top-left corner

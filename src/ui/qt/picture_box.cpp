@@ -1,5 +1,6 @@
 #include "ui/qt/picture_box.h"
 
+#include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
 #include <QLabel>
@@ -13,9 +14,7 @@ constexpr int StandardBorderPixels = 2;
 QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
 {
     auto* widget = new QLabel(parent);
-    widget->setPixmap(
-        QPixmap(QStringLiteral(":/")
-                + QString::fromUtf8(pictureBox.image.data(), static_cast<qsizetype>(pictureBox.image.size()))));
+    widget->setPixmap(readPicture(pictureBox.image));
     if (pictureBox.border == PictureBox::Border::Standard) {
         widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget->setLineWidth(StandardBorderPixels);

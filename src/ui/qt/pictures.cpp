@@ -1,0 +1,42 @@
+#include "ui/qt/pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <memory>
+
+namespace tiktora {
+
+namespace {
+
+std::unique_ptr<QImageReader> readerFor(std::string_view name)
+{
+    const QString resource = QStringLiteral(":/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    auto reader = std::make_unique<QImageReader>(resource, QFileInfo(resource).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+} // namespace
+
+QPixmap readPicture(std::string_view name)
+{
+    return QPixmap::fromImage(readerFor(name)->read());
+}
+
+QImage readFewColourPicture(std::string_view name)
+{
+    return readerFor(name)->read().convertToFormat(QImage::Format_Indexed8);
+}
+
+QIcon readIcon(std::string_view name)
+{
+    const std::unique_ptr<QImageReader> reader = readerFor(name);
+    QIcon icon;
+    for (int image = 0; image < reader->imageCount(); ++image) {
+        reader->jumpToImage(image);
+        icon.addPixmap(QPixmap::fromImage(reader->read()));
+    }
+    return icon;
+}
+
+} // namespace tiktora

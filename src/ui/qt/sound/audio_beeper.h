@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/qt/tone_output.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class QAudioSink;
+class QIODevice;
+
+namespace tiktora {
+
+// The alarm's beep: a short soft-edged tone played through the desktop's sound server. One audio
+// output is opened at the first beep and kept open; each beep writes its samples to it, so five beeps
+// a second neither stutter nor wait on the sound system. A new output takes a moment to connect to
+// the sound server and drops what is written before, so a beep in that moment is held until it has
+// connected.
+class AudioBeeper final : public QObject, public ToneOutput {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TIKTORA_TONE_OUTPUT_IID)
+    Q_INTERFACES(tiktora::ToneOutput)
+
+public:
+    AudioBeeper();
+    ~AudioBeeper() override;
+
+    bool beep() override;
+
+private:
+    void openOutput();
+    void play();
+
+    QByteArray tone;
+    QByteArray silence;
+    std::unique_ptr<QAudioSink> sink;
+    QIODevice* stream = nullptr;
+    bool outputTried = false;
+    QTimer connecting;
+    bool beepHeld = false;
+};
+
+} // namespace tiktora

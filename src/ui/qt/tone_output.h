@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtPlugin>
+
+namespace tiktora {
+
+// Where the alarm's beep is played. The desktop's sound libraries are large and a clock rarely
+// beeps, so the output lives in a module of its own that is loaded at the first beep.
+class ToneOutput {
+public:
+    ToneOutput() = default;
+    virtual ~ToneOutput() = default;
+    ToneOutput(const ToneOutput&) = delete;
+    ToneOutput& operator=(const ToneOutput&) = delete;
+
+    // Plays one beep; false when there is no audio output to play it on.
+    virtual bool beep() = 0;
+};
+
+} // namespace tiktora
+
+#define TIKTORA_TONE_OUTPUT_IID "tiktora.ToneOutput/1"
+Q_DECLARE_INTERFACE(tiktora::ToneOutput, TIKTORA_TONE_OUTPUT_IID)

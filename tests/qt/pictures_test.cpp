@@ -1,0 +1,76 @@
+#include "ui/qt/pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace tiktora {
+
+namespace {
+
+// The image plugins that this process has loaded, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {QStringLiteral("(cannot read /proc/self/maps)")};
+    }
+    static const QRegularExpression plugin(QStringLiteral("/imageformats/([^/\\s]+)$"),
+                                           QRegularExpression::MultilineOption);
+    QStringList loaded;
+    for (auto found = plugin.globalMatch(QString::fromLocal8Bit(maps.readAll())); found.hasNext();) {
+        const QString name = found.next().captured(1);
+        if (!loaded.contains(name)) {
+            loaded.append(name);
+        }
+    }
+    return loaded;
+}
+
+} // namespace
+
+// The program's pictures as it reads them: whole, exact, and without loading image plugins that
+// their formats do not need.
+class PicturesTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Runs first, while the process has read no picture yet.
+    void loadsOnlyThePluginsOfTheFormatsItReads();
+    void keepsEveryColourOfTheFace();
+    void readsEverySizeOfAnIcon();
+};
+
+void PicturesTest::loadsOnlyThePluginsOfTheFormatsItReads()
+{
+    QVERIFY(!readFewColourPicture("face.bmp").isNull());
+    QVERIFY(!readPicture("picture1.bmp").isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList());
+
+    QVERIFY(!readIcon("clock.ico").isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList{QStringLiteral("libqico.so")});
+}
+
+void PicturesTest::keepsEveryColourOfTheFace()
+{
+    const QImage kept = readFewColourPicture("face.bmp");
+    QCOMPARE(kept.format(), QImage::Format_Indexed8);
+    QCOMPARE(kept.colorCount(), 9);
+
+    QImage file(QStringLiteral(":/face.bmp"));
+    QCOMPARE(file.size(), QSize(529, 369));
+    QCOMPARE(kept.convertToFormat(QImage::Format_RGB32), file.convertToFormat(QImage::Format_RGB32));
+}
+
+void PicturesTest::readsEverySizeOfAnIcon()
+{
+    for (const char* name : {"clock.ico", "warning.ico"}) {
+        QCOMPARE(readIcon(name).availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    }
+}
+
+} // namespace tiktora
+
+QTEST_MAIN(tiktora::PicturesTest)
+#include "pictures_test.moc"
