@@ -3,8 +3,10 @@
 # same thing each second: bench/minimal_window (the least Qt program doing the clock's visible work)
 # and xclock. All three run on a private Xvfb with openbox:
 #   window_ms     from exec to the first mapped (viewable) window: the median of several starts.
-#                 The programs take turns, one start at a time, after an untimed warm-up round that
-#                 puts their files in the page cache.
+#                 The moment of mapping is when xev, listening on the root window, reports the map of
+#                 a new top-level window (openbox's frame around the program's window), so no polling
+#                 competes with the program for the CPU while it starts. The programs take turns, one
+#                 start at a time, after an untimed warm-up round that puts their files in the page cache.
 # Then the last start of each stays up and all three run side by side for SECONDS, each measured by
 # its own pid over the same interval:
 #   rss_kib       VmRSS at the end
@@ -42,7 +44,7 @@ readonly duration_s=${2:-60}
 
 readonly first_display=150
 readonly last_display=199
-readonly timed_starts=5
+readonly timed_starts=11
 readonly start_timeout_us=10000000
 readonly poll_interval_s=0.002
 readonly milliseconds_per_s=1000
@@ -197,6 +199,30 @@ start_sound_server() {
     PULSE_SERVER=$sound_server pactl set-default-sink tiktora_bench
 }
 
+# Listens for windows mapped on the root window, that is top-level windows (or the window manager's
+# frames around them): xev's report of each begins with a line "MapNotify event, ...".
+listen_for_maps() {
+    coproc map_events { exec stdbuf -oL xev -root -event substructure; }
+    started_pids+=("$map_events_PID")
+}
+
+# Forgets the events reported so far.
+drain_map_events() {
+    while read -r -t 0.01 -u "${map_events[0]}" _; do :; done
+}
+
+# Waits for the next map of a top-level window; sets clock_us to the moment it was reported.
+await_map_event() {
+    local line
+    while read -r -t "$((start_timeout_us / microseconds_per_s))" -u "${map_events[0]}" line; do
+        if [[ $line == MapNotify* ]]; then
+            read_clock
+            return 0
+        fi
+    done
+    return 1
+}
+
 has_visible_window() {
     kill -0 "$1" && xdotool search --onlyvisible --pid "$1"
 }
@@ -207,6 +233,7 @@ has_visible_window() {
 start_and_time() {
     local name=$1
     shift
+    drain_map_events
     (
         # shellcheck disable=SC2163 # the arguments are NAME=VALUE assignments
         (($# == 0)) || export "$@"
@@ -217,10 +244,11 @@ start_and_time() {
     ) >>"$work_dir/$name.log" 2>&1 &
     started_pid=$!
     started_pids+=("$started_pid")
+    await_map_event || fail "$name (pid $started_pid) mapped no window; its output: $(<"$work_dir/$name.log")"
+    local mapped_us=$clock_us
+    # The window mapped must be this program's.
     poll_until "$start_timeout_us" has_visible_window "$started_pid" \
         || fail "$name (pid $started_pid) showed no window; its output: $(<"$work_dir/$name.log")"
-    read_clock
-    local mapped_us=$clock_us
     to_microseconds "$(<"$work_dir/exec_time")"
     start_us=$((mapped_us - clock_us))
 }
@@ -535,6 +563,7 @@ export QT_QPA_PLATFORM=xcb # both Qt programs on the same X server, whatever the
 
 start_x_server
 start_window_manager
+listen_for_maps
 
 declare -A pid_of window_us_of cpu_start_of switches_start_of on_cpu_ns_start_of rss_start_of
 declare -A rss_of cpu_tenth_ms_per_min_of on_cpu_tenth_ms_per_min_of wakeups_centi_per_s_of
