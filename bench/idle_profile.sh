@@ -100,8 +100,10 @@ done
 work_dir=$(mktemp -d)
 readonly faked_clock_file=$work_dir/faked_clock
 readonly no_sound_server=PULSE_SERVER=unix:/nonexistent
+# The faked clock is the wall clock only: with file times faked too (NO_FAKE_STAT unset), fontconfig
+# takes its caches for stale and rewrites them, and the next start builds them again.
 readonly faked_clock_environment=("LD_PRELOAD=$faketime_library" "FAKETIME_TIMESTAMP_FILE=$faked_clock_file"
-    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$no_sound_server")
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$no_sound_server")
 started_pids=()
 
 stop_everything() {
@@ -428,7 +430,7 @@ profile_ringing() {
     local name=$1
     shift
     start_clock "$name" "LD_PRELOAD=$faketime_library" "FAKETIME=@$(local_time_text $((noon_s - 10)))" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$@"
     click_at "$alarm_x" "$alarm_y"
     poll_until "$noon_wait_us" title_shows " 12:00:0[1-9]" || fail "$name did not reach 12:00:01: $(window_title)"
     window_shakes || fail "$name does not ring at 12:00"
