@@ -11,9 +11,16 @@ namespace tiktora {
 namespace {
 const QString ModuleName = QStringLiteral(TIKTORA_SOUND_MODULE_NAME);
 const QString InstalledModuleDirectory = QStringLiteral(TIKTORA_SOUND_MODULE_DIRECTORY_FROM_PROGRAM);
-} // namespace
 
-Beeper::Beeper(QStringList moduleDirectories) : moduleDirectories(std::move(moduleDirectories)) {}
+// Where the program looks for its sound module: where the install puts it, found from the program's
+// own directory, then that directory itself, where a build leaves it.
+QStringList moduleDirectories()
+{
+    const QDir programDirectory(QApplication::applicationDirPath());
+    return {QDir::cleanPath(programDirectory.filePath(InstalledModuleDirectory)), programDirectory.path()};
+}
+
+} // namespace
 
 Beeper::~Beeper()
 {
@@ -21,12 +28,6 @@ Beeper::~Beeper()
     if (module.isLoaded()) {
         module.unload();
     }
-}
-
-QStringList Beeper::installedModuleDirectories()
-{
-    const QDir programDirectory(QApplication::applicationDirPath());
-    return {QDir::cleanPath(programDirectory.filePath(InstalledModuleDirectory)), programDirectory.path()};
 }
 
 void Beeper::beep()
@@ -41,7 +42,7 @@ void Beeper::beep()
 
 ToneOutput* Beeper::loadOutput()
 {
-    for (const QString& directory : std::as_const(moduleDirectories)) {
+    for (const QString& directory : moduleDirectories()) {
         module.setFileName(QDir(directory).filePath(ModuleName));
         if (auto* found = qobject_cast<ToneOutput*>(module.instance())) {
             return found;
