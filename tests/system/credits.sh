@@ -50,7 +50,4 @@ credits_window >/dev/null || fail "closing the main window closed the credits wi
 pass "closing the main window leaves the program running with the credits window"
 
 wmctrl -i -c "$credits_id"
-status=0
-wait "$tiktora_pid" || status=$?
-[ "$status" -eq 0 ] || fail "closing the credits window too ended the program with status $status"
-pass "closing the credits window too ends the program with status 0"
+expect_clean_exit "closing the credits window too"

@@ -104,6 +104,14 @@ has_ended() {
 }
 
 # Clicks at a point of the main window's client area, in pixels.
+# Waits for the clock to end after what $1 says was done, and fails unless it ended with status 0.
+expect_clean_exit() {
+    local what=$1 status=0
+    wait "$tiktora_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$what ended the program with status $status"
+    pass "$what ends the program with status 0"
+}
+
 click_at() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }

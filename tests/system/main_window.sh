@@ -27,7 +27,4 @@ wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Ico
 pass "\"_\" gives WM_STATE Iconic"
 
 wmctrl -i -c "$window_id"
-status=0
-wait "$tiktora_pid" || status=$?
-[ "$status" -eq 0 ] || fail "closing ended the program with status $status"
-pass "closing the window ends the program with status 0"
+expect_clean_exit "closing the window"

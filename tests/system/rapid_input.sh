@@ -161,7 +161,4 @@ pass "after $storm_report: ticking"
 ! grep -q "^tiktora:" "$tiktora_errors" || fail "errors reported: $(cat "$tiktora_errors")"
 wmctrl -i -c "$window_id"
 wmctrl -i -c "$credits"
-status=0
-wait "$tiktora_pid" || status=$?
-[ "$status" -eq 0 ] || fail "closing its windows ended the program with status $status"
-pass "closing both windows ends the program with status 0"
+expect_clean_exit "closing both windows"

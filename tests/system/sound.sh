@@ -34,7 +34,4 @@ awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not ab
 pass "the ringing is heard about five times a second"
 
 wmctrl -i -c "$window_id"
-status=0
-wait "$tiktora_pid" || status=$?
-[ "$status" -eq 0 ] || fail "closed with the sound open, the program ended with status $status"
-pass "closed with the sound open, the program ends with status 0"
+expect_clean_exit "closing the window with the sound open"
