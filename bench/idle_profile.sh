@@ -20,7 +20,9 @@
 # Then the clock alone while its alarm rings, twice: with no sound server, so that the beep is the X
 # bell, and with a PulseAudio null sink. libfaketime starts its wall clock at 11:59:50; the alarm,
 # armed and never stepped, rings through the minute from 12:00:00, and the same figures are taken over
-# up to 40 s inside that minute (that start is not timed).
+# up to 40 s inside that minute (that start is not timed). Once more with the null sink, "Stop" is
+# clicked while it rings and the figures are taken after the sound output has closed: they should be
+# the idle clock's again.
 # Last, the clock's resident memory at the start and the end of two runs of SECONDS, armed and
 # minimised, on a wall clock that this script sets through libfaketime's timestamp file while the
 # program's timers keep real time:
@@ -58,6 +60,7 @@ readonly clock_ticks_per_s
 
 readonly ringing_span_s=$((duration_s < 40 ? duration_s : 40))
 readonly ring_check_us=2000000   # the ringing moves the window five times a second
+readonly sound_quiet_s=4         # the clock closes its sound output two seconds after the last beep
 readonly noon_wait_us=20000000   # from the faked start at 11:59:50 to the ringing's first second
 readonly alarm_x=232 alarm_y=316 # "Alarm", in pixels of the main window's client area
 readonly minimise_x=512 minimise_y=9 # "_"
@@ -75,6 +78,7 @@ declare -A command_of=(
     [xclock]="xclock -update 1"
     [ringing_x_bell]="$build_dir/tiktora"
     [ringing_null_sink]="$build_dir/tiktora"
+    [after_ringing]="$build_dir/tiktora"
     [faked_hour]="$build_dir/tiktora"
     [ringing_throughout]="$build_dir/tiktora"
 )
@@ -84,6 +88,7 @@ declare -A label_of=(
     [xclock]=xclock
     [ringing_x_bell]="tiktora ringing, X bell"
     [ringing_null_sink]="tiktora ringing, null sink"
+    [after_ringing]="tiktora stopped, null sink"
     [faked_hour]="faked hour"
     [ringing_throughout]="ringing throughout"
 )
@@ -424,9 +429,9 @@ end_interval() {
 }
 
 # Starts the clock alone at a faked wall-clock time ten seconds before noon, with the extra
-# environment given as NAME=VALUE arguments, and arms the alarm: never stepped, it rings through the
-# minute from 12:00:00. Measures the program over ringing_span_s inside that minute.
-profile_ringing() {
+# environment given as NAME=VALUE arguments, arms the alarm and waits until it rings: never stepped,
+# the alarm rings through the minute from 12:00:00.
+start_ringing() {
     local name=$1
     shift
     start_clock "$name" "LD_PRELOAD=$faketime_library" "FAKETIME=@$(local_time_text $((noon_s - 10)))" \
@@ -434,10 +439,32 @@ profile_ringing() {
     click_at "$alarm_x" "$alarm_y"
     poll_until "$noon_wait_us" title_shows " 12:00:0[1-9]" || fail "$name did not reach 12:00:01: $(window_title)"
     window_shakes || fail "$name does not ring at 12:00"
+}
+
+# Measures the clock over ringing_span_s while its alarm rings.
+profile_ringing() {
+    local name=$1
+    shift
+    start_ringing "$name" "$@"
     begin_interval "$name"
     wait_seconds "$ringing_span_s"
     end_interval "$name"
     { title_shows " 12:00:" && window_shakes; } || fail "$name did not ring through the measured span: $(window_title)"
+    stop "${pid_of[$name]}"
+}
+
+# Measures the clock over ringing_span_s after its alarm has rung and "Stop" has ended the ringing,
+# once the quiet time after the last beep has passed: the sound output is closed by then.
+profile_after_ringing() {
+    local name=$1
+    shift
+    start_ringing "$name" "$@"
+    click_at "$alarm_x" "$alarm_y" # "Stop"
+    wait_seconds "$sound_quiet_s"
+    window_shakes && fail "$name still rings after \"Stop\""
+    begin_interval "$name"
+    wait_seconds "$ringing_span_s"
+    end_interval "$name"
     stop "${pid_of[$name]}"
 }
 
@@ -581,12 +608,16 @@ done
 profile_ringing ringing_x_bell "$no_sound_server"
 start_sound_server
 profile_ringing ringing_null_sink "PULSE_SERVER=$sound_server"
+profile_after_ringing after_ringing "PULSE_SERVER=$sound_server"
 echo "Ringing: tiktora alone, its wall clock started by libfaketime at 11:59:50, the alarm armed for 12:00;" \
     "each measured over $ringing_span_s s from 12:00:01 on."
 for name in ringing_x_bell ringing_null_sink; do
     print_figures "$name" -
 done
 print_row "target while ringing: under" - - - - 2.00 -
+echo "After ringing: the same, \"Stop\" clicked while it rings, measured over $ringing_span_s s from" \
+    "${sound_quiet_s} s later, when its sound output has closed; as light as the idle tiktora above."
+print_figures after_ringing -
 
 profile_memory faked_hour faked_hour_time no
 profile_memory ringing_throughout ringing_minute_time yes

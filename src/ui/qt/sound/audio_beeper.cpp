@@ -19,6 +19,9 @@ constexpr double ToneSeconds = 0.1;
 constexpr double EdgeSeconds = 0.01; // the fade in and out that keeps the tone from clicking
 constexpr double Loudness = 0.5;     // of full scale
 constexpr std::chrono::milliseconds ConnectTime{250};
+// How long the output stays open after the last beep: well past the end of its tone and far longer
+// than the gap between two beeps of the ringing alarm.
+constexpr std::chrono::seconds QuietTime{2};
 
 // Rises from 0 to 1 over the first edge and falls back over the last, along half a cosine.
 double envelope(double seconds)
@@ -55,6 +58,9 @@ AudioBeeper::AudioBeeper() : tone(beepSamples(SampleRate))
             play();
         }
     });
+    quiet.setSingleShot(true);
+    quiet.setInterval(QuietTime);
+    connect(&quiet, &QTimer::timeout, this, &AudioBeeper::closeOutput);
 }
 
 AudioBeeper::~AudioBeeper() = default;
@@ -84,12 +90,23 @@ bool AudioBeeper::beep()
     if (stream == nullptr || sink->error() != QAudio::NoError) {
         return false;
     }
+    quiet.start();
     if (connecting.isActive()) {
         beepHeld = true;
     } else {
         play();
     }
     return true;
+}
+
+void AudioBeeper::closeOutput()
+{
+    quiet.stop();
+    connecting.stop();
+    beepHeld = false;
+    stream = nullptr;
+    sink.reset();
+    outputTried = false;
 }
 
 void AudioBeeper::play()
