@@ -1,4 +1,5 @@
 #include "app/qt/host.h"
+#include "ui/qt/container_widget.h"
 #include "ui/qt/control_painter.h"
 #include "ui/qt/fonts.h"
 
@@ -7,6 +8,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +33,7 @@ private slots:
     void firstTickWritesTheTitle();
     void handsAtAKnownTimeShowInThePixels();
     void hourHandIsDrawnOverTheMinuteHandAndUnderTheCentreDot();
+    void aTickRepaintsOneBoxAroundTheHandThatMoved();
     void dialControlsLieOnTheFace();
     void labelsGrowToTheRightOfTheirLeftEdge();
     void familiesResolveToFontsWithCyrillic_data();
@@ -59,6 +62,23 @@ QPoint fromPivot(double right, double down)
 {
     return QPointF(PivotX + right, PivotY + down).toPoint();
 }
+
+// Collects the regions that a widget is asked to paint.
+class PaintedRegions final : public QObject {
+public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -262,6 +282,31 @@ void Form1WindowTest::handsAtAKnownTimeShowInThePixels()
     QCOMPARE(image.pixelColor(fromPivot(0, 30)), SecondRed);
     // Nothing on the far sides: the face's light cyan dial shows there.
     QCOMPARE(image.pixelColor(fromPivot(-25, 0)), QColor(128, 255, 255));
+}
+
+void Form1WindowTest::aTickRepaintsOneBoxAroundTheHandThatMoved()
+{
+    now = QTime(3, 0, 37);
+    host->start();
+    QTRY_VERIFY(host->window().windowTitle().endsWith(QStringLiteral("03:00:37")));
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
+    QCoreApplication::processEvents();
+    auto* face = host->window().findChild<ContainerWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(face != nullptr);
+    const PaintedRegions regions(face);
+
+    now = QTime(3, 0, 38);
+    QTRY_VERIFY(host->window().windowTitle().endsWith(QStringLiteral("03:00:38")));
+    QTRY_VERIFY(!regions.painted.isEmpty());
+
+    // Only the second hand moved, 73 pixels long, from 222 to 228 degrees: neither of its two boxes
+    // holds the other, and the box around both is repainted as one rectangle.
+    QCOMPARE(regions.painted.rectCount(), 1);
+    const QRect box = regions.painted.boundingRect();
+    QVERIFY(box.contains(fromPivot(0, 0)));
+    QVERIFY(box.contains(fromPivot(-48, 54)));
+    QVERIFY(box.contains(fromPivot(-54, 48)));
+    QVERIFY2(box.width() < 62 && box.height() < 62, "more than the second hand's old and new places");
 }
 
 void Form1WindowTest::hourHandIsDrawnOverTheMinuteHandAndUnderTheCentreDot()

@@ -23,18 +23,22 @@ void ContainerWidget::addWindowless(const Control& control)
 
 void ContainerWidget::syncWindowless()
 {
+    QRect changed;
     for (PaintedControl& painted : paintedControls) {
         Appearance now = controlPainter.appearanceOf(*painted.control);
         if (now == painted.shown) {
             continue;
         }
         if (painted.shown.visible) {
-            update(ControlPainter::paintedBounds(*painted.control, painted.shown));
+            changed |= ControlPainter::paintedBounds(*painted.control, painted.shown);
         }
         if (now.visible) {
-            update(ControlPainter::paintedBounds(*painted.control, now));
+            changed |= ControlPainter::paintedBounds(*painted.control, now);
         }
         painted.shown = std::move(now);
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 

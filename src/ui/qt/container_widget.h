@@ -21,7 +21,10 @@ public:
     // Adds a windowless control beneath all the ones added before: controls come in list order,
     // topmost first.
     void addWindowless(const Control& control);
-    // Schedules a repaint of just those controls whose appearance changed since the last call.
+    // Schedules a repaint of the box around those controls whose appearance changed since the last
+    // call, where they were and where they are now. A tick's changes lie close together (a hand's old
+    // and new places overlap), so the box is barely larger than its pieces, and one rectangle is
+    // painted and sent to the X server in one piece, where the pieces would go one by one.
     void syncWindowless();
 
 protected:
