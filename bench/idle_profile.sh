@@ -21,8 +21,9 @@
 # bell, and with a PulseAudio null sink. libfaketime starts its wall clock at 11:59:50; the alarm,
 # armed and never stepped, rings through the minute from 12:00:00, and the same figures are taken over
 # up to 40 s inside that minute (that start is not timed). Once more with the null sink, "Stop" is
-# clicked while it rings and the figures are taken after the sound output has closed: they should be
-# the idle clock's again.
+# clicked while it rings and the figures are taken after the sound output has closed: its wake-ups
+# should be the idle clock's again. The CPU of these runs includes libfaketime's own, which answers
+# every clock reading: on this machine it more than doubles the idle clock's CPU.
 # Last, the clock's resident memory at the start and the end of two runs of SECONDS, armed and
 # minimised, on a wall clock that this script sets through libfaketime's timestamp file while the
 # program's timers keep real time:
@@ -616,7 +617,8 @@ for name in ringing_x_bell ringing_null_sink; do
 done
 print_row "target while ringing: under" - - - - 2.00 -
 echo "After ringing: the same, \"Stop\" clicked while it rings, measured over $ringing_span_s s from" \
-    "${sound_quiet_s} s later, when its sound output has closed; as light as the idle tiktora above."
+    "${sound_quiet_s} s later, when its sound output has closed. Its wake-ups should be the idle tiktora's" \
+    "above; its CPU, like the ringing rows', includes libfaketime's, which the idle run does without."
 print_figures after_ringing -
 
 profile_memory faked_hour faked_hour_time no
