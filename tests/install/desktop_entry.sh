@@ -17,8 +17,8 @@ start_window_manager
 PATH="$root/usr/bin:$PATH" sh -c "exec $command" &
 tiktora_pid=$!
 started_pids+=("$tiktora_pid")
-wait_until 100 xdotool search --onlyvisible --pid "$tiktora_pid" --name . || fail "no window from Exec=$command"
-window_id=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | head -n 1)
+wait_until 100 program_windows || fail "no window from Exec=$command"
+window_id=$(program_windows | head -n 1)
 pass "Exec=$command opens the clock's window"
 
 xprop -id "$window_id" WM_CLASS | grep -q '"tiktora"$' \

@@ -11,7 +11,7 @@ screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
 
 # The program's shown windows other than the main window.
 credits_windows() {
-    xdotool search --onlyvisible --pid "$tiktora_pid" --name . | grep -vx "$window_id"
+    program_windows | grep -vx "$window_id"
 }
 
 credits_window() {

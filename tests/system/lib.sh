@@ -9,11 +9,19 @@ export LC_ALL=C LANG=C
 started_pids=()
 
 # Stops what was started, the last first: the program, then the window manager, then the server.
+# A window manager started in a process group of its own ("group:PID") is stopped with its group:
+# its D-Bus session, and the Xwayland that GNOME's session starts, go with it.
 stop_everything() {
-    local i
+    local i entry
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-        kill "${started_pids[i]}" 2>/dev/null || true
-        wait "${started_pids[i]}" 2>/dev/null || true
+        entry=${started_pids[i]}
+        if [[ $entry == group:* ]]; then
+            kill -- "-${entry#group:}" 2>/dev/null || true
+            wait "${entry#group:}" 2>/dev/null || true
+        else
+            kill "$entry" 2>/dev/null || true
+            wait "$entry" 2>/dev/null || true
+        fi
     done
 }
 trap stop_everything EXIT
@@ -53,14 +61,87 @@ start_x_server() {
     wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
 }
 
-# Starts openbox, giving it any arguments given here.
+window_managers_list="$(dirname "${BASH_SOURCE[0]}")/window-managers"
+
+# The names in the list of window managers that the window tests run under.
+window_manager_names() {
+    awk '!/^#/ && NF {print $1}' "$window_managers_list"
+}
+
+# The line of the list for window manager $1.
+window_manager_entry() {
+    awk -v name="$1" '$1 == name' "$window_managers_list"
+}
+
+# The display that window manager $1 manages: an Xvfb server ("xvfb") or its own ("own").
+window_manager_display() {
+    local name display _
+    read -r name display _ <<<"$(window_manager_entry "$1")"
+    echo "$display"
+}
+
+# How window manager $1 brings a minimised window back: "quietly" or "activating".
+window_manager_restores() {
+    local name display restores _
+    read -r name display restores _ <<<"$(window_manager_entry "$1")"
+    echo "$restores"
+}
+
+# The command that starts window manager $1.
+window_manager_command() {
+    local name display restores command
+    read -r name display restores command <<<"$(window_manager_entry "$1")"
+    echo "$command"
+}
+
+window_manager_is_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
+
+# Starts window manager $1 from the list (openbox by default) in a process group of its own, with any
+# further arguments added to its command, on the X server that start_x_server started.
 start_window_manager() {
-    local log
+    local name=${1:-openbox} log
+    shift || true
+    [ -n "$(window_manager_entry "$name")" ] || fail "no window manager '$name' in $window_managers_list"
     log=$(mktemp)
-    openbox --sm-disable "$@" >"$log" 2>&1 &
-    started_pids+=($!)
-    wait_until 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || fail "openbox did not start on $DISPLAY: $(cat "$log")"
+    # shellcheck disable=SC2046 # the command's words are split as the list writes them
+    setsid $(window_manager_command "$name") "$@" >"$log" 2>&1 &
+    started_pids+=("group:$!")
+    wait_until 300 window_manager_is_up || fail "$name did not start on $DISPLAY: $(cat "$log")"
+}
+
+# Starts GNOME's Wayland session headless, as Debian's default desktop runs: mutter as the Wayland
+# compositor, which starts Xwayland for X clients; exports the DISPLAY and XAUTHORITY it gives them.
+start_wayland_session() {
+    local log number
+    log=$(mktemp)
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    unset DISPLAY WAYLAND_DISPLAY
+    # shellcheck disable=SC2046 # the command's words are split as the list writes them
+    setsid $(window_manager_command gnome-wayland) >"$log" 2>&1 &
+    started_pids+=("group:$!")
+    wait_until 300 grep -q "Using public X11 display" "$log" || fail "no Xwayland from GNOME's session: $(cat "$log")"
+    number=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    export DISPLAY=$number
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    export XAUTHORITY
+    wait_until 300 window_manager_is_up || fail "GNOME's session manages no X display: $(cat "$log")"
+}
+
+# Starts the desktop of window manager $1: an Xvfb server with the window manager on it, or the
+# session that brings its own X server.
+start_desktop() {
+    case $(window_manager_display "$1") in
+    own) start_wayland_session ;;
+    xvfb)
+        start_x_server
+        start_window_manager "$1"
+        ;;
+    *) fail "no window manager '$1' in $window_managers_list" ;;
+    esac
 }
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
@@ -70,9 +151,14 @@ start_tiktora() {
     env "$@" "$TIKTORA" 2>"${tiktora_errors:-/dev/stderr}" &
     tiktora_pid=$!
     started_pids+=("$tiktora_pid")
-    wait_until 300 xdotool search --onlyvisible --pid "$tiktora_pid" --name . \
-        || fail "no window from tiktora (pid $tiktora_pid)"
-    window_id=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | head -n 1)
+    wait_until 300 program_windows || fail "no window from tiktora (pid $tiktora_pid)"
+    window_id=$(program_windows | head -n 1)
+}
+
+# The program's shown windows, the main window first. Some window managers (icewm) copy the
+# program's pid onto their frames, so a window counts only if it has the program's class too.
+program_windows() {
+    xdotool search --all --onlyvisible --pid "$tiktora_pid" --class '^tiktora$'
 }
 
 window_title() {

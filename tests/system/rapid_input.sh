@@ -131,7 +131,7 @@ pass "after $storm_report: hour $hour shown and the alarm hand at $hour o'clock"
 
 # "?": one credits window, however many clicks.
 click_storm '"?"' 512 31
-credits=$(xdotool search --onlyvisible --pid "$tiktora_pid" --name . | grep -vx "$window_id" || true)
+credits=$(program_windows | grep -vx "$window_id" || true)
 [ "$(grep -c . <<<"$credits")" -eq 1 ] || fail "credits windows: '$credits'"
 pass "after $storm_report: one credits window"
 

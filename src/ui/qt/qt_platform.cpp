@@ -35,7 +35,10 @@ QtPlatform::QtPlatform(QWidget& mainWindow, const QLocale& userLocale, WallClock
     : window(mainWindow),
       wallClock(std::move(clock)),
       locale(userLocale),
-      longTimeFormat(timeFormatWithoutZone(userLocale.timeFormat(QLocale::LongFormat)))
+      longTimeFormat(timeFormatWithoutZone(userLocale.timeFormat(QLocale::LongFormat))),
+      placement(mainWindow),
+      restorer(mainWindow),
+      minimisable(mainWindow)
 {
     // Numbers are written as plain digits, the way the window's stores expect them.
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -79,69 +82,56 @@ double QtPlatform::textNumber(const std::string& text)
 
 void QtPlatform::setKeepAbove(bool above)
 {
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Before the native window exists, the hint goes into the flags it is created with. Set on a
+        // native window that is not shown yet, it would make Qt create that window anew when it is
+        // first shown.
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, above);
+        return;
+    }
     // Changing the hint on the QWindow keeps the window mapped where it is; QWidget::setWindowFlags
     // would hide it and re-create it.
-    window.winId(); // the native window must exist for its flags to reach the window manager
     QWindow* native = window.windowHandle();
     Qt::WindowFlags flags = native->flags();
     flags.setFlag(Qt::WindowStaysOnTopHint, above);
     native->setFlags(flags);
     window.overrideWindowFlags(flags);
+    minimisable.allowMinimising(); // setting the flags wrote the window's Motif hints again
 }
 
 void QtPlatform::setWindowState(WindowState state)
 {
-    const Qt::WindowStates current = window.windowState();
-    if (state == WindowState::Minimised && current.testFlag(Qt::WindowMinimized)) {
-        // Minimised and brought back by the window manager before Qt has read the first change, the
-        // window stays minimised in Qt's eyes (it reads the state as it is by then, normal, as no
-        // change), and minimising it again would do nothing. "_" is clicked on a shown window, so
-        // Qt is put right first.
-        window.setWindowState(current & ~Qt::WindowMinimized);
+    if (state == WindowState::Minimised) {
+        restorer.minimise();
+    } else {
+        restorer.restore();
     }
-    window.setWindowState(state == WindowState::Minimised ? current | Qt::WindowMinimized
-                                                          : current & ~Qt::WindowMinimized);
 }
 
 void QtPlatform::bringToFront()
 {
+    // Restacking only: the keyboard focus stays where the user put it.
     window.raise();
-    window.activateWindow();
-}
-
-QtPlatform::TwipsPosition QtPlatform::windowPosition() const
-{
-    const QPoint pixels = window.pos();
-    if (writtenPosition && toNearestPixel(writtenPosition->left, writtenPosition->top) == pixels) {
-        return *writtenPosition;
-    }
-    return {static_cast<float>(pixels.x() * TwipsPerPixel), static_cast<float>(pixels.y() * TwipsPerPixel)};
-}
-
-void QtPlatform::moveWindow(TwipsPosition position)
-{
-    writtenPosition = position;
-    window.move(toNearestPixel(position.left, position.top));
 }
 
 float QtPlatform::windowLeft()
 {
-    return windowPosition().left;
+    return placement.position().left;
 }
 
 float QtPlatform::windowTop()
 {
-    return windowPosition().top;
+    return placement.position().top;
 }
 
 void QtPlatform::setWindowLeft(float twips)
 {
-    moveWindow({twips, windowPosition().top});
+    placement.moveTo({twips, placement.position().top});
 }
 
 void QtPlatform::setWindowTop(float twips)
 {
-    moveWindow({windowPosition().left, twips});
+    placement.moveTo({placement.position().left, twips});
 }
 
 void QtPlatform::beep()

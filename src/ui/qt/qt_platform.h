@@ -2,12 +2,14 @@
 
 #include "ui/platform.h"
 #include "ui/qt/beeper.h"
+#include "ui/qt/minimisable_window.h"
+#include "ui/qt/window_placement.h"
+#include "ui/qt/window_restorer.h"
 
 #include <QLocale>
 #include <QString>
 #include <QTime>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -39,21 +41,13 @@ public:
     void beep() override;
 
 private:
-    struct TwipsPosition {
-        float left;
-        float top;
-    };
-
-    [[nodiscard]] TwipsPosition windowPosition() const;
-    void moveWindow(TwipsPosition position);
-
     QWidget& window;
     WallClock wallClock;
     QLocale locale;
     QString longTimeFormat;
-    // Where the window was last put, in twips: pixels alone would lose the third of a pixel that a
-    // shake of 20 twips moves it by.
-    std::optional<TwipsPosition> writtenPosition;
+    WindowPlacement placement;
+    WindowRestorer restorer;
+    MinimisableWindow minimisable;
     Beeper beeper;
 };
 

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The main window on one desktop, under a window manager from tests/system/window-managers: its
+# frame at the top-left corner, kept above another program's window, minimised by "_" and by the
+# desktop, brought back and raised by the ringing without taking the focus from the other program,
+# shaken and returned to the exact place; the credits window in the top-right corner; closing both
+# ends the program with status 0. Every place is read from the window manager's own reports
+# (_NET_FRAME_EXTENTS, WM_STATE, _NET_CLIENT_LIST_STACKING), never from one frame's sizes.
+# Usage: desktop.sh path/to/tiktora WINDOW-MANAGER
+source "$(dirname "$0")/lib.sh"
+window_manager=${2:?usage: $0 path/to/tiktora WINDOW-MANAGER}
+
+start_desktop "$window_manager"
+echo "window manager: $window_manager on $DISPLAY"
+fake_time_at "2026-12-12 07:29:30"
+start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
+
+window_state() {
+    xprop -id "$window_id" WM_STATE | sed -n 's/.*window state: //p'
+}
+
+has_window_state() {
+    [ "$(window_state)" = "$1" ]
+}
+
+frame_is_at() {
+    [ "$(frame_origin)" = "$1" ]
+}
+
+# Window ids from bottom to top, as the window manager stacks its clients.
+stacking_order() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+        echo $((id))
+    done
+}
+
+# Whether window $1 stands above window $2.
+stands_above() {
+    local order
+    order=$(stacking_order)
+    [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
+}
+
+# The functions and decorations fields of the window's Motif hints, as "functions decorations".
+motif_fields() {
+    xprop -id "$window_id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g' | awk '{print $2, $3}'
+}
+
+# --- Placed, framed and kept above ---
+wait_until 100 sh -c "xprop -id $window_id _NET_FRAME_EXTENTS | grep -q ="
+wait_until 50 frame_is_at "0 0" \
+    || fail "outer frame at $(frame_origin), not at the top-left corner; $(xprop -id "$window_id" _NET_FRAME_EXTENTS)"
+pass "outer frame at the top-left corner ($(xprop -id "$window_id" _NET_FRAME_EXTENTS | sed 's/.*= //'))"
+
+read -r functions decorations <<<"$(motif_fields)"
+((functions & 0x08)) || fail "Motif hints allow no minimising: functions $functions"
+((functions & 0x20)) || fail "Motif hints allow no closing: functions $functions"
+((functions & 0x10)) && fail "Motif hints allow maximising: functions $functions"
+((decorations & 0x60)) && fail "Motif hints ask for a minimise or maximise button: decorations $decorations"
+if xprop -id "$window_id" _NET_WM_ALLOWED_ACTIONS | grep -q =; then
+    xprop -id "$window_id" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE \
+        || fail "$window_manager does not allow minimising: $(xprop -id "$window_id" _NET_WM_ALLOWED_ACTIONS)"
+fi
+pass "minimising allowed, a close button only (Motif functions $functions, decorations $decorations)"
+
+# Another program's window, away from the clock, holds the focus.
+xmessage -geometry +560+420 "another program" &
+started_pids+=($!)
+wait_until 100 xdotool search --onlyvisible --class Xmessage || fail "no window from xmessage"
+other_id=$(xdotool search --onlyvisible --class Xmessage | head -n 1)
+xdotool windowactivate --sync "$other_id" 2>/dev/null || xdotool windowactivate "$other_id"
+wait_until 50 sh -c "[ \"\$(xdotool getwindowfocus)\" != $window_id ]" || fail "the other window takes no focus"
+xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "_NET_WM_STATE_ABOVE not set"
+wait_until 50 stands_above "$window_id" "$other_id" || fail "the active other window stands above the clock"
+pass "kept above the active window of another program"
+
+# --- Minimised by "_" after the alarm is set, as a user sets it; reading the window's pixels ---
+# (as screenshot tools do) must not change what "_" does.
+[ "$(pixel_at 143 318)" != ff8000 ] || fail "hour label opaque before the alarm rings"
+[ "$(pixel_at 244 159)" != ff8000 ] || fail "the face is orange at its centre"
+click_at 232 316                                                             # "Alarm"
+xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
+xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+click_at 512 9                                                               # "_"
+wait_until 100 has_window_state Iconic || fail "\"_\" did not minimise: WM_STATE $(window_state)"
+for _ in $(seq 10); do
+    sleep 0.1
+    has_window_state Iconic || fail "minimised by \"_\", then $(window_state) again"
+done
+pass "\"_\" minimises on the first click, and the window stays minimised"
+
+# --- Brought back and minimised by the desktop's own means, as a task bar does ---
+xdotool windowactivate "$window_id"
+wait_until 100 has_window_state Normal || fail "the desktop did not bring the window back: $(window_state)"
+xdotool windowminimize "$window_id"
+wait_until 100 has_window_state Iconic || fail "the desktop could not minimise the window: $(window_state)"
+pass "the desktop brings the window back and minimises it again"
+
+# --- The ringing at 07:30: back, raised above a window of its own band, the focus left alone ---
+wmctrl -i -r "$other_id" -b add,above
+xdotool windowactivate "$other_id"
+wait_until 50 sh -c "xprop -id $other_id _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || fail "the other window is not kept above"
+focus=$(xdotool getwindowfocus)
+[ "$focus" != "$window_id" ] || fail "the clock has the focus before it rings"
+
+wait_until 400 has_window_state Normal || fail "the window did not come back at 07:30: $(window_state)"
+pass "at 07:30 the ringing brings the window back (WM_STATE Normal)"
+if [ "$(window_manager_restores "$window_manager")" = quietly ]; then
+    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "bringing the window back took the focus"
+    pass "bringing the window back leaves the focus with the other program"
+else
+    xdotool mousemove --window "$other_id" 20 10 click 1 # the user takes the focus back
+    focus=$(xdotool getwindowfocus)
+fi
+wait_until 20 stands_above "$window_id" "$other_id" || fail "the ringing does not raise the window"
+pass "the ringing raises the window above the other program's window"
+
+# Where a ring step puts the frame: its place, 20 twips (a pixel) down and right, or between the two
+# moves of one step, down or right only.
+in_shake() {
+    case $(frame_origin) in
+    "0 0" | "1 1" | "0 1" | "1 0") return 0 ;;
+    *) return 1 ;;
+    esac
+}
+wait_until 50 in_shake || fail "the window is not back at its place, but at $(frame_origin)"
+origins=""
+for round in $(seq 12); do
+    origins+="$(frame_origin)|"
+    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "the ringing took the focus (round $round)"
+    if [ "$round" -eq 6 ]; then
+        xdotool mousemove --window "$other_id" 20 10 click 1 # the user clicks the other window
+        focus=$(xdotool getwindowfocus)
+    fi
+    sleep 0.1
+done
+grep -q "0 0|" <<<"$origins" && grep -q "1 1|" <<<"$origins" || fail "no shake between (0, 0) and (1, 1): $origins"
+[ -z "$(tr '|' '\n' <<<"$origins" | grep -vx -e "0 0" -e "1 1" -e "0 1" -e "1 0" -e "")" ] \
+    || fail "the shake leaves its place: $origins"
+pass "the window shakes between (0, 0) and (1, 1); the other program keeps the focus, clicked or not"
+
+click_at 232 316 # "Stop"
+sleep 0.6
+origins=""
+for _ in $(seq 5); do
+    origins+="$(frame_origin)|"
+    sleep 0.1
+done
+[ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after \"Stop\" the window is not back at its place: $origins"
+pass "\"Stop\" ends the ringing with the window back at (0, 0)"
+
+# --- The credits window in the top-right corner ---
+click_at 512 31 # "?"
+has_two_windows() {
+    [ "$(program_windows | wc -l)" -eq 2 ]
+}
+wait_until 100 has_two_windows || fail "\"?\" opened no credits window"
+credits_id=$(program_windows | grep -vx "$window_id" | head -n 1)
+wait_until 100 sh -c "xprop -id $credits_id _NET_FRAME_EXTENTS | grep -q ="
+screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+credits_in_corner() {
+    local left top right
+    read -r left top right <<<"$(frame_edges "$credits_id")"
+    [ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ]
+}
+wait_until 50 credits_in_corner || fail "credits frame at $(frame_edges "$credits_id") (left top right); screen $screen_width wide"
+pass "\"?\" opens the credits window with its frame in the top-right corner"
+
+wmctrl -i -c "$window_id"
+wmctrl -i -c "$credits_id"
+expect_clean_exit "closing both windows"
