@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts in place, under the GNU directory layout: the program and its sound
 # module, its desktop entry, the clock icon in the hicolor theme, the AppStream metainfo and the
 # manual page.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` builds a Debian package from the install rules, with the documentation files every
 # Debian package carries and its dependencies worked out from the shared libraries the program links.
 set(TIKTORA_MAINTAINER "Tiktora developers <maintainers@users.noreply.c-seed-5bf4d40a.example>")

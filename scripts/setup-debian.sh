@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Tiktora need, skipping the ones
 # already installed. Runs apt-get as root, or through sudo.
 set -euo pipefail

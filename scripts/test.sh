@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine, builds Tiktora with its tests (warnings are errors) and runs every
 # test headless: the core, the Qt windows offscreen, the real program under Xvfb, the install tree
 # and the Debian package, clang-format and clang-tidy. Then it builds everything once more with
