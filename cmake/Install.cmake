@@ -6,10 +6,9 @@
 # manual page.
 include(GNUInstallDirs)
 
-# The project has no public home yet: the homepage (and the screenshot published under it) stands
-# under the reserved .example domain, which never resolves, until it has one.
-set(TIKTORA_HOMEPAGE "https://tiktora.example/" CACHE STRING "The project's homepage, ending in a slash")
-# The AppStream component id: the homepage's domain reversed, then the program's name.
+# The AppStream component id: a domain reversed, then the program's name. The project has no public
+# home, so the domain is the reserved tiktora.example; the metainfo names no homepage and no
+# screenshot URL.
 set(TIKTORA_APPSTREAM_ID "example.tiktora.tiktora")
 
 set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")

@@ -24,7 +24,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TIKTORA_HOMEPAGE}")
 # The libraries come from dpkg-shlibdeps; the fonts are what the window's "MS Sans Serif" and
 # "Arial" resolve to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
