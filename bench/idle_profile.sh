@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures what the clock costs while it sits on the desktop, beside two yardsticks that show the
 # same thing each second: bench/minimal_window (the least Qt program doing the clock's visible work)
 # and xclock. All three run on a private Xvfb with openbox:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the clock's idle cost: the least Qt program that does what the clock visibly does
 // each second. One fixed window of the clock's size; just after each wall-clock second its title
 // becomes the time and a dial-sized square is repainted with a circle and three hands. It shares no

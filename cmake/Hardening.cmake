@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening that hardening-check looks for: fortified libc calls, a strong stack protector (with
 # stack-clash probes), position-independent executables, and relocations made read-only after an
 # immediate binding. Applied to every target in the tree.

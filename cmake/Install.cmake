@@ -1,12 +1,14 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts in place, under the GNU directory layout: the program and its sound
 # module, its desktop entry, the clock icon in the hicolor theme, the AppStream metainfo and the
 # manual page.
 include(GNUInstallDirs)
 
-# The project has no public home yet: the homepage (and the screenshot published under it) stands
-# under the reserved .example domain, which never resolves, until it has one.
-set(TIKTORA_HOMEPAGE "https://tiktora.example/" CACHE STRING "The project's homepage, ending in a slash")
-# The AppStream component id: the homepage's domain reversed, then the program's name.
+# The AppStream component id: a domain reversed, then the program's name. The project has no public
+# home, so the domain is the reserved tiktora.example; the metainfo names no homepage and no
+# screenshot URL.
 set(TIKTORA_APPSTREAM_ID "example.tiktora.tiktora")
 
 set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")

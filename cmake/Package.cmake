@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` builds a Debian package from the install rules, with the documentation files every
 # Debian package carries and its dependencies worked out from the shared libraries the program links.
 set(TIKTORA_MAINTAINER "Tiktora developers <maintainers@users.noreply.c-seed-5bf4d40a.example>")
@@ -21,7 +24,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TIKTORA_HOMEPAGE}")
 # The libraries come from dpkg-shlibdeps; the fonts are what the window's "MS Sans Serif" and
 # "Arial" resolve to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

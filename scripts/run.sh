@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine, builds Tiktora and starts the clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."

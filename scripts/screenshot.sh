@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Redraws docs/screenshot.png, the main window at a fixed time of day as the program's own renderer
-# draws it offscreen. The README shows it, and the AppStream metainfo names it.
+# draws it offscreen. The README shows it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh

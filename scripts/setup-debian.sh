@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Tiktora need, skipping the ones
 # already installed. Runs apt-get as root, or through sudo.
 set -euo pipefail
@@ -12,7 +15,7 @@ packages=(
     libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
     pulseaudio pulseaudio-utils
     # source checks, and the checks of the install tree and the Debian package
-    git clang-format clang-tidy desktop-file-utils appstream man-db file dpkg-dev lintian devscripts
+    git clang-format clang-tidy reuse desktop-file-utils appstream man-db file dpkg-dev lintian devscripts
 )
 
 missing=()

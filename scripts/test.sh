@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine, builds Tiktora with its tests (warnings are errors) and runs every
 # test headless: the core, the Qt windows offscreen, the real program under Xvfb, the install tree
-# and the Debian package, clang-format and clang-tidy. Then it builds everything once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the core, offscreen, image and screenshot
-# tests again. It leaves out the install and source checks, which would only repeat, and the tests of
-# the real program under Xvfb: they wait for rings, tones and windows in real time, and the
-# sanitizers' twofold slowdown makes them miss on a busy two-core machine, while the offscreen tests
-# run the same windows and handlers.
+# and the Debian package, clang-format, clang-tidy and reuse lint. Then it builds everything once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer and runs the core, offscreen, image and
+# screenshot tests again. It leaves out the install and source checks, which would only repeat, and
+# the tests of the real program under Xvfb: they wait for rings, tones and windows in real time, and
+# the sanitizers' twofold slowdown makes them miss on a busy two-core machine, while the offscreen
+# tests run the same windows and handlers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tiktora-images: draws the program's pictures and icons into the directory given as its
 // one argument. Run it through the build's "images" target to redraw the committed files.
 

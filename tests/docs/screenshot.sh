@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the screenshot afresh and compares it pixel by pixel with the committed one; when the window
 # has changed, scripts/screenshot.sh draws it again.
 # Usage: screenshot.sh path/to/tiktora-screenshot path/to/committed.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The credits window's two JPEG pictures: baseline JFIF, 8-bit colour, 96 dots per inch.
 
 #include "image_bytes.h"

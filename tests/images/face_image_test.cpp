@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's face bitmap, read byte by byte: its file format, its dial, and the dial
 // controls of the window lying on the ring and dots painted in it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two window icons: 16-colour .ico files holding a 32 x 32 and a 16 x 16 image.
 
 #include "image_bytes.h"

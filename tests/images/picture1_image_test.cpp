@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture1's 7 x 7 bitmap: a black disc whose corners are yellow.
 
 #include "bitmap_file.h"

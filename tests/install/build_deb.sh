@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of a build with `cpack -G DEB` into OUTPUT_DIR, and unpacks it with
 # `dpkg -x` into OUTPUT_DIR/root, a throw-away root for the checks that follow.
 # Usage: build_deb.sh BUILD_DIR OUTPUT_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package that build_deb.sh made: lintian, the files it installs, its dependencies
 # worked out from the linked libraries and installable here, its changelog and file owners.
 # Usage: deb_package.sh OUTPUT_DIR

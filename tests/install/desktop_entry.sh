@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The clock started from the desktop entry of the unpacked Debian package, as a desktop starts it:
 # the entry's Exec line run with the package's bin directory on the PATH. Its window must appear,
 # its WM_CLASS must name the entry so that docks and task bars match the two, and its first beep must

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` of a build into a throw-away root, and every installed file checked.
 # Usage: install_tree.sh BUILD_DIR
 source "$(dirname "$0")/installed_files.sh"

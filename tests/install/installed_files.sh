@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks of Tiktora installed below a root directory (ROOT/usr/...), each with the tool that the
 # desktop or Debian checks it with. Sourced by the check of `cmake --install` and by the check of
 # the Debian package.

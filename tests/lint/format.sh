@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every C++ source and header that git tracks is formatted as .clang-format says.
 # Usage: format.sh SOURCE_DIR
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # clang-tidy, with the checked-in .clang-tidy, over every C++ source that git tracks and the build
 # compiles: zero findings. Two files at a time, as the machine has two cores.
 # Usage: tidy.sh SOURCE_DIR BUILD_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The alarm on the real program, at a faked wall-clock time, with no sound server: armed for 7:30
 # and minimised, at 07:30 the window comes back, shakes and flashes the hour label; "Stop" ends it
 # at once with the window back where it was.

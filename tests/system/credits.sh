@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The credits window on the real program: "?" opens it with its outer frame in the screen's
 # top-right corner; moved and "?" again, it stays; closing the main window leaves it open, and
 # closing it too ends the program with status 0.

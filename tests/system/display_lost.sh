@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The X server going away under the running program, killed while the clock ticks and terminated
 # while the alarm rings and beeps: the program ends by itself within five seconds, adds one line
 # naming the display to its stderr and exits with status 1, not by a signal.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for tests that run the real program on a real X server (Xvfb), with a window manager
 # (openbox) where the test needs one. Sourced by each test script; everything started here is
 # stopped when the script exits.

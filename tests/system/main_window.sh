@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under Xvfb with openbox: placed at the top-left corner, kept above other
 # windows, ticking in its title, minimised by "_", ended with status 0 by closing it.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With no X display to reach, the program says what is missing in one line and exits with status 1;
 # with an X server but no window manager it runs, survives "_" and rings an alarm at a faked time.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thousand clicks a second for ten seconds on each button, through the X server with openbox: the
 # title never stands still for more than two seconds, the program lives on, and what it shows
 # afterwards holds together. Openbox's grab swallows about one rapid click in a hundred (a plain xev

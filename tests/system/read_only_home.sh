@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A home the program cannot write to, with its configuration, cache, data and runtime directories
 # inside: the program starts, ticks, rings an alarm at a faked time, closes with status 0 and
 # reports no failure. Root writes through any permission bits, so as root the test runs in a mount

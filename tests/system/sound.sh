@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The beep heard: a PulseAudio server with a null sink plays the program's sound, its monitor is
 # recorded while the alarm rings, and the recording must hold a tone of about 880 Hz, about 100 ms
 # long, about five times a second. Once the ringing stops the program's stream leaves the sound

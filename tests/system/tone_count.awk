@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads 16-bit samples at 48 kHz, one per line, and prints the beeps heard in them: how many, how
 # many a second from the first to the last, how long each lasts on average, and their pitch.
 BEGIN {

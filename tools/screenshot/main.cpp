@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tiktora-screenshot: renders the clock's main window offscreen at a fixed time of day, after its
-// first tick, and saves the client area as a PNG file for the README and the AppStream metainfo.
+// first tick, and saves the client area as a PNG file for the README.
 
 #include "app/qt/host.h"
 #include "ui/qt/fonts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/qt/form1_window.h"
 
 #include "ui/qt/accessibility.h"
