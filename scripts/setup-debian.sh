@@ -12,8 +12,11 @@ packages=(
     # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
-    pulseaudio pulseaudio-utils
+    libgtest-dev libbenchmark-dev xvfb xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
+    pulseaudio pulseaudio-utils socat
+    # the window managers that the window tests run under (tests/system/window-managers), GNOME's
+    # Wayland session with its Xwayland among them, and the D-Bus session that some of them need
+    openbox mutter xwayland kwin-x11 kwin-style-breeze xfwm4 icewm dbus
     # source checks, and the checks of the install tree and the Debian package
     git clang-format clang-tidy reuse desktop-file-utils appstream man-db file dpkg-dev lintian devscripts
 )
