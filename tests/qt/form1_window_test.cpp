@@ -178,7 +178,6 @@ void Form1WindowTest::windowIsFixedWithACloseButtonOnly()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tiktora"));
-    QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
 }
 
