@@ -75,6 +75,25 @@ QPoint fromPivot(double right, double down)
     return QPointF(PivotX + right, PivotY + down).toPoint();
 }
 
+// Antialiased, a pixel that a black outline or fill covers for the most part is at least four fifths
+// black over the face colour under it.
+bool mostlyBlack(const QColor& pixel, const QColor& face)
+{
+    constexpr int Fifth = 5;
+    return pixel.red() <= face.red() / Fifth && pixel.green() <= face.green() / Fifth
+           && pixel.blue() <= face.blue() / Fifth;
+}
+
+// A pixel that a shape leaves alone keeps the face colour but for the faint fringe of a neighbouring
+// antialiased edge: a twentieth at the most.
+bool showsFace(const QColor& pixel, const QColor& face)
+{
+    constexpr int Twentieth = 20;
+    return std::abs(pixel.red() - face.red()) <= face.red() / Twentieth
+           && std::abs(pixel.green() - face.green()) <= face.green() / Twentieth
+           && std::abs(pixel.blue() - face.blue()) <= face.blue() / Twentieth;
+}
+
 // Collects the regions that a widget is asked to paint.
 class PaintedRegions final : public QObject {
 public:
@@ -475,17 +494,10 @@ void Form1WindowTest::dialShapesArePaintedOnTheFace()
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     const QImage image = rendered();
-    // Antialiased, a pixel that the black outline or fill covers for the most part is at least four
-    // fifths black; one that the shape leaves alone keeps the face's colour but for the faint fringe of
-    // a neighbouring edge, a twentieth at the most.
     const QColor shape = image.pixelColor(painted);
-    QVERIFY2(shape.red() <= face.red() / 5 && shape.green() <= face.green() / 5 && shape.blue() <= face.blue() / 5,
-             qPrintable(QStringLiteral("painted pixel is %1").arg(shape.name())));
+    QVERIFY2(mostlyBlack(shape, face), qPrintable(QStringLiteral("the painted pixel is %1").arg(shape.name())));
     const QColor outside = image.pixelColor(beyond);
-    QVERIFY2(std::abs(outside.red() - face.red()) <= face.red() / 20
-                 && std::abs(outside.green() - face.green()) <= face.green() / 20
-                 && std::abs(outside.blue() - face.blue()) <= face.blue() / 20,
-             qPrintable(QStringLiteral("pixel beyond the shape is %1").arg(outside.name())));
+    QVERIFY2(showsFace(outside, face), qPrintable(QStringLiteral("the pixel beyond is %1").arg(outside.name())));
 }
 
 void Form1WindowTest::labelsAreDrawnAsLaidOut_data()
