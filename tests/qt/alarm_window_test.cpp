@@ -159,9 +159,9 @@ void AlarmWindowTest::eachRingStepRaisesTheWindow()
     now = QTime(7, 30, 0);
     QTRY_COMPARE(host->window().pos(), QPoint(1, 1)); // a step out
     const int afterStepOut = restackings.count;
-    QVERIFY(afterStepOut > 0);
+    QVERIFY2(afterStepOut > 0, "the step out did not raise the window");
     QTRY_COMPARE(host->window().pos(), QPoint(0, 0)); // a step back
-    QVERIFY(restackings.count > afterStepOut);
+    QVERIFY2(restackings.count > afterStepOut, "the step back did not raise the window");
 }
 
 void AlarmWindowTest::stopEndsTheRingingWithTheWindowInPlace()

@@ -644,7 +644,7 @@ void Form1WindowTest::closingTakesTheWindowOutOfTheOnTopBand()
     const QWindow* native = host->window().windowHandle();
     QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint)); // since the load handler
     QVERIFY(host->window().close());
-    QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY2(!native->flags().testFlag(Qt::WindowStaysOnTopHint), "still kept above all other windows");
 }
 
 void Form1WindowTest::labelsGrowToTheRightOfTheirLeftEdge()
