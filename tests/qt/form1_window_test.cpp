@@ -75,7 +75,7 @@ QPoint fromPivot(double right, double down)
     return QPointF(PivotX + right, PivotY + down).toPoint();
 }
 
-// Antialiased, a pixel that a black outline or fill covers for the most part is at least four fifths
+// Antialiased, a pixel that a black outline or fill mostly covers is at least four fifths
 // black over the face colour under it.
 bool mostlyBlack(const QColor& pixel, const QColor& face)
 {
@@ -447,7 +447,7 @@ void Form1WindowTest::hourHandIsDrawnOverTheMinuteHandAndUnderTheCentreDot()
 
 void Form1WindowTest::dialShapesArePaintedOnTheFace_data()
 {
-    QTest::addColumn<QPoint>("painted"); // covered for the most part by the shape, not black in the face
+    QTest::addColumn<QPoint>("painted"); // mostly covered by the shape, not black in the face
     QTest::addColumn<QPoint>("beyond");  // the next pixel past the shape's edge
     QTest::addColumn<QColor>("face");    // the face picture at both pixels
 
