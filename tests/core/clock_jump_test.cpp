@@ -38,7 +38,7 @@ struct Jump {
     const char* titleTime;
 };
 
-// The alarm armed for 7:30 with the window at (45, 330) twips, and the system clock set this way and
+// The alarm armed for 7:30 with the window at home, and the system clock set this way and
 // that between ticks, or a tick coming minutes late after a suspend.
 class ClockJumpTest : public ::testing::TestWithParam<Jump> {};
 
@@ -60,10 +60,7 @@ TEST_P(ClockJumpTest, NextTickShowsTheTimeAndTheRingingFollowsAtOnce)
     EXPECT_EQ(form.Timer1.enabled, GetParam().ringingAfter);
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), GetParam().titleTime);
     if (!form.Timer1.enabled) {
-        EXPECT_EQ(platform.left, 45);
-        EXPECT_EQ(platform.top, 330);
-        EXPECT_FALSE(form.Text5.opaque);
-        EXPECT_FALSE(form.Text6.opaque);
+        EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
     }
 }
 

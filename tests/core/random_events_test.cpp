@@ -8,6 +8,7 @@
 #include "clock/tick.h"
 #include "credits/credits.h"
 
+#include "alarm_steps.h"
 #include "fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,6 @@ namespace {
 
 using testing::FakePlatform;
 
-constexpr float HomeLeft = 45;
-constexpr float HomeTop = 330;
 constexpr int SecondsInADay = 24 * 60 * 60;
 constexpr int Seeds = 20;
 constexpr int EventsPerSeed = 5000;
@@ -49,8 +48,8 @@ class RandomRun {
 public:
     explicit RandomRun(unsigned seed) : random(seed)
     {
-        platform.left = HomeLeft;
-        platform.top = HomeTop;
+        platform.left = testing::HomeLeft;
+        platform.top = testing::HomeTop;
         loadForm1(form, platform);
     }
 
@@ -119,9 +118,10 @@ public:
                        + std::to_string(matching);
             }
         }
-        if (!form.Timer1.enabled
-            && (platform.left != HomeLeft || platform.top != HomeTop || form.Text5.opaque || form.Text6.opaque)) {
-            return "not ringing, yet the window is out of place or the labels opaque";
+        if (!form.Timer1.enabled) {
+            if (const ::testing::AssertionResult clear = testing::inPlaceAndClear(form, platform); !clear) {
+                return std::string("not ringing, yet ") + clear.message();
+            }
         }
         if (creditsCreated > 1) {
             return "more than one credits window";

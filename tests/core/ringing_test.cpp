@@ -5,6 +5,7 @@
 #include "alarm/ringing.h"
 #include "clock/tick.h"
 
+#include "alarm_steps.h"
 #include "fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ namespace {
 using testing::FakePlatform;
 using Calls = std::vector<std::string>;
 
-// The main window armed for 7:30, on a fake desktop at 19:29:59 with the window at (45, 330) twips.
+// The main window armed for 7:30, on a fake desktop at 19:29:59 with the window at home.
 class RingingTest : public ::testing::Test {
 protected:
     RingingTest()
     {
-        platform.left = 45;
-        platform.top = 330;
+        platform.left = testing::HomeLeft;
+        platform.top = testing::HomeTop;
         clickCommand3(form, platform);
         for (int hour = 0; hour < 7; ++hour) {
             clickCommand2(form, platform);
@@ -44,15 +45,6 @@ protected:
         for (int step = 0; step < count; ++step) {
             ringStep(form, platform);
         }
-    }
-
-    void expectInPlaceAndClear()
-    {
-        EXPECT_EQ(platform.left, 45);
-        EXPECT_EQ(platform.top, 330);
-        EXPECT_FALSE(form.Text5.opaque);
-        EXPECT_FALSE(form.Text6.opaque);
-        EXPECT_EQ(form.ShakePhase, 0);
     }
 
     Form1 form;
@@ -111,7 +103,7 @@ TEST_F(RingingTest, EachRingStepRestoresRaisesBeepsAndShakes)
 
     ringStep(form, platform);
     EXPECT_EQ(platform.beeps, 2);
-    expectInPlaceAndClear();
+    EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
 }
 
 TEST_F(RingingTest, ShakesAndReturnsExactlyFromAnyPlace)
@@ -142,7 +134,7 @@ TEST_P(RingEndTest, LeavesTheWindowInPlaceAndTheLabelsClear)
         tickAt({19, 31, 0});
     }
     EXPECT_FALSE(form.Timer1.enabled);
-    expectInPlaceAndClear();
+    EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RingEndTest,

@@ -36,7 +36,6 @@ TEST_P(TickTimesTest, WritesTheAnglesAndTheTitle)
     EXPECT_EQ(form.Text2.text, row.minuteText);
     EXPECT_EQ(form.Text3.text, row.hourText);
     EXPECT_EQ(form.caption, TitleStart + row.clockText);
-    EXPECT_EQ(form.caption.size(), 64 + std::string(row.clockText).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

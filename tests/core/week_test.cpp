@@ -39,9 +39,7 @@ TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
                 ringStep(form, platform);
             }
         } else {
-            ASSERT_EQ(platform.left, 45) << "second " << second;
-            ASSERT_EQ(platform.top, 330) << "second " << second;
-            ASSERT_FALSE(form.Text5.opaque) << "second " << second;
+            ASSERT_TRUE(testing::inPlaceAndClear(form, platform)) << "second " << second;
         }
     }
     EXPECT_EQ(ticks, 604800);

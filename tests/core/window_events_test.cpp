@@ -79,8 +79,7 @@ TEST(OnTop, GoesFalseTrueFalseThroughCreationLoadAndUnload)
     EXPECT_EQ(readOnTop(form), False);
 
     loadForm1(form, platform);
-    EXPECT_EQ(readOnTop(form), True);
-    EXPECT_EQ(readOnTop(form), -1);
+    EXPECT_EQ(readOnTop(form), -1); // true: all 16 bits set
     EXPECT_EQ(platform.windowCalls, Calls{"keep above"});
 
     unloadForm1(form, platform);

@@ -21,11 +21,14 @@ private slots:
 
     void clicksArmStepAndDisarm();
     void ringingShakesTheWindowAndFlashesTheLabels();
+    void eachRingStepRaisesTheWindow();
     void stopEndsTheRingingWithTheWindowInPlace();
 
 private:
     void click(QPoint point);
     [[nodiscard]] QColor hourLabelPixel() const;
+    [[nodiscard]] QColor minutesLabelPixel() const;
+    [[nodiscard]] QString outOfPlaceOrFlashing() const;
     void armForHalfPastSeven();
 
     QTime now;
@@ -35,12 +38,30 @@ private:
 namespace {
 
 const QColor Orange(255, 128, 0);
-// A point in Text5's rectangle left of its digit: frame (56, 304) + label (86, 8) + (1, 6).
-const QPoint InsideHourLabel(143, 318);
+// Points in Text5's and Text6's rectangles left of their digits: frame (56, 304) + label + (1, 6).
+const QPoint InsideHourLabel(143, 318);    // Text5 at (86, 8) in the frame
+const QPoint InsideMinutesLabel(271, 318); // Text6 at (214, 8)
 // The visible part of each alarm button, in the client area.
 const QPoint OnCommand3(232, 316);
 const QPoint OnCommand2(88, 316);
 const QPoint OnCommand1(376, 316);
+
+// Counts the restackings of a window: QWidget::raise() sends it a ZOrderChange event.
+class Restackings final : public QObject {
+public:
+    explicit Restackings(QWidget* window) { window->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange) {
+            ++count;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -73,6 +94,28 @@ QColor AlarmWindowTest::hourLabelPixel() const
     return host->window().grab().toImage().pixelColor(InsideHourLabel);
 }
 
+QColor AlarmWindowTest::minutesLabelPixel() const
+{
+    return host->window().grab().toImage().pixelColor(InsideMinutesLabel);
+}
+
+// What keeps the window from being where it was shown with both alarm labels transparent, as it is
+// whenever it does not ring; empty when it is so.
+QString AlarmWindowTest::outOfPlaceOrFlashing() const
+{
+    QStringList wrong;
+    if (const QPoint place = host->window().pos(); place != QPoint(0, 0)) {
+        wrong << QStringLiteral("the window is at (%1, %2)").arg(place.x()).arg(place.y());
+    }
+    if (hourLabelPixel() == Orange) {
+        wrong << QStringLiteral("Text5 is opaque");
+    }
+    if (minutesLabelPixel() == Orange) {
+        wrong << QStringLiteral("Text6 is opaque");
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
 void AlarmWindowTest::armForHalfPastSeven()
 {
     click(OnCommand3);
@@ -103,12 +146,25 @@ void AlarmWindowTest::clicksArmStepAndDisarm()
 void AlarmWindowTest::ringingShakesTheWindowAndFlashesTheLabels()
 {
     armForHalfPastSeven();
-    QVERIFY(hourLabelPixel() != Orange);
+    QVERIFY2(outOfPlaceOrFlashing().isEmpty(), qPrintable(outOfPlaceOrFlashing()));
     now = QTime(7, 30, 0);
     QTRY_COMPARE(host->window().pos(), QPoint(1, 1));
     QCOMPARE(hourLabelPixel(), Orange);
-    QTRY_COMPARE(host->window().pos(), QPoint(0, 0));
-    QVERIFY(hourLabelPixel() != Orange);
+    QCOMPARE(minutesLabelPixel(), Orange);
+    QTRY_VERIFY2(outOfPlaceOrFlashing().isEmpty(), qPrintable(outOfPlaceOrFlashing()));
+}
+
+void AlarmWindowTest::eachRingStepRaisesTheWindow()
+{
+    const Restackings restackings(&host->window());
+    armForHalfPastSeven();
+    QCOMPARE(restackings.count, 0);
+    now = QTime(7, 30, 0);
+    QTRY_COMPARE(host->window().pos(), QPoint(1, 1)); // a step out
+    const int afterStepOut = restackings.count;
+    QVERIFY2(afterStepOut > 0, "the step out did not raise the window");
+    QTRY_COMPARE(host->window().pos(), QPoint(0, 0)); // a step back
+    QVERIFY2(restackings.count > afterStepOut, "the step back did not raise the window");
 }
 
 void AlarmWindowTest::stopEndsTheRingingWithTheWindowInPlace()
@@ -117,10 +173,9 @@ void AlarmWindowTest::stopEndsTheRingingWithTheWindowInPlace()
     now = QTime(7, 30, 0);
     QTRY_COMPARE(host->window().pos(), QPoint(1, 1));
     click(OnCommand3);
-    QCOMPARE(host->window().pos(), QPoint(0, 0));
-    QVERIFY(hourLabelPixel() != Orange);
+    QVERIFY2(outOfPlaceOrFlashing().isEmpty(), qPrintable(outOfPlaceOrFlashing()));
     QTest::qWait(500); // two ring steps' time: none comes
-    QCOMPARE(host->window().pos(), QPoint(0, 0));
+    QVERIFY2(outOfPlaceOrFlashing().isEmpty(), qPrintable(outOfPlaceOrFlashing()));
     QVERIFY(!host->model().Timer1.enabled);
 }
 

@@ -77,9 +77,7 @@ void CreditsWindowTest::windowIsFixedWithItsTitleAndIcon()
     QWidget* credits = host->creditsWindow();
     QCOMPARE(credits->size(), QSize(583, 323));
     QCOMPARE(credits->minimumSize(), credits->maximumSize());
-    const QString title = credits->windowTitle();
-    QCOMPARE(title.size(), 88);
-    QCOMPARE(title, QString(70, u' ') + QStringLiteral("Творчески колектив"));
+    QCOMPARE(credits->windowTitle(), QString(70, u' ') + QStringLiteral("Творчески колектив"));
     QVERIFY(credits->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!credits->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(credits->windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));

@@ -5,13 +5,16 @@
 #include "ui/qt/container_widget.h"
 #include "ui/qt/control_painter.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,13 +40,22 @@ private slots:
     void handsAtAKnownTimeShowInThePixels();
     void hourHandIsDrawnOverTheMinuteHandAndUnderTheCentreDot();
     void aTickRepaintsOneBoxAroundTheHandThatMoved();
-    void dialControlsLieOnTheFace();
+    void dialShapesArePaintedOnTheFace_data();
+    void dialShapesArePaintedOnTheFace();
+    void labelsAreDrawnAsLaidOut_data();
+    void labelsAreDrawnAsLaidOut();
+    void controlFontsKeepTheirFractionalSizes_data();
+    void controlFontsKeepTheirFractionalSizes();
+    void buttonFacesShowTheirColour_data();
+    void buttonFacesShowTheirColour();
+    void closingTakesTheWindowOutOfTheOnTopBand();
     void labelsGrowToTheRightOfTheirLeftEdge();
     void familiesResolveToFontsWithCyrillic_data();
     void familiesResolveToFontsWithCyrillic();
 
 private:
     [[nodiscard]] QWidget* widgetFor(const Control& control) const { return host->window().widgetFor(control); }
+    [[nodiscard]] const Control* controlNamed(const QString& name) const;
     [[nodiscard]] QImage rendered() const { return host->window().grab().toImage(); }
     void arm();
 
@@ -66,6 +78,25 @@ QPoint fromPivot(double right, double down)
     return QPointF(PivotX + right, PivotY + down).toPoint();
 }
 
+// Antialiased, a pixel that a black outline or fill mostly covers is at least four fifths
+// black over the face colour under it.
+bool mostlyBlack(const QColor& pixel, const QColor& face)
+{
+    constexpr int Fifth = 5;
+    return pixel.red() <= face.red() / Fifth && pixel.green() <= face.green() / Fifth
+           && pixel.blue() <= face.blue() / Fifth;
+}
+
+// A pixel that a shape leaves alone keeps the face colour but for the faint fringe of a neighbouring
+// antialiased edge: a twentieth at the most.
+bool showsFace(const QColor& pixel, const QColor& face)
+{
+    constexpr int Twentieth = 20;
+    return std::abs(pixel.red() - face.red()) <= face.red() / Twentieth
+           && std::abs(pixel.green() - face.green()) <= face.green() / Twentieth
+           && std::abs(pixel.blue() - face.blue()) <= face.blue() / Twentieth;
+}
+
 // Collects the regions that a widget is asked to paint.
 class PaintedRegions final : public QObject {
 public:
@@ -81,6 +112,93 @@ protected:
         }
         return false;
     }
+};
+
+// Records the texts that painting draws, each with its font, its pen colour and the point where its
+// baseline starts, in the device's pixels: what the window's labels show, read from the painting itself.
+class TextRecorder final : public QPaintDevice {
+public:
+    struct DrawnText {
+        QString text;
+        QPointF baselineStart;
+        QFont font;
+        QColor colour;
+    };
+
+    explicit TextRecorder(QSize size) : engine(texts), pixels(size) {}
+
+    QList<DrawnText> texts;
+
+    [[nodiscard]] QPaintEngine* paintEngine() const override { return &engine; }
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
+    {
+        constexpr int DotsPerInch = 96;
+        constexpr double MillimetresPerInch = 25.4;
+        switch (metric) {
+        case PdmWidth:
+            return pixels.width();
+        case PdmHeight:
+            return pixels.height();
+        case PdmWidthMM:
+            return static_cast<int>(pixels.width() * MillimetresPerInch / DotsPerInch);
+        case PdmHeightMM:
+            return static_cast<int>(pixels.height() * MillimetresPerInch / DotsPerInch);
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return DotsPerInch;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        explicit Engine(QList<DrawnText>& drawn) : QPaintEngine(AllFeatures), texts(drawn) {}
+
+        bool begin(QPaintDevice* /*device*/) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state().testFlag(DirtyPen)) {
+                pen = state.pen();
+            }
+            if (state.state().testFlag(DirtyTransform)) {
+                transform = state.transform();
+            }
+        }
+        void drawTextItem(const QPointF& point, const QTextItem& item) override
+        {
+            texts.append({item.text(), transform.map(point), item.font(), pen.color()});
+        }
+        void drawPixmap(const QRectF& /*rect*/, const QPixmap& /*pixmap*/, const QRectF& /*source*/) override {}
+        void drawImage(const QRectF& /*rect*/, const QImage& /*image*/, const QRectF& /*source*/,
+                       Qt::ImageConversionFlags /*flags*/) override
+        {
+        }
+        void drawPath(const QPainterPath& /*path*/) override {}
+        void drawPolygon(const QPointF* /*points*/, int /*count*/, PolygonDrawMode /*mode*/) override {}
+        [[nodiscard]] Type type() const override { return User; }
+
+    private:
+        QList<DrawnText>& texts;
+        QPen pen;
+        QTransform transform;
+    };
+
+    mutable Engine engine;
+    QSize pixels;
 };
 
 } // namespace
@@ -99,6 +217,14 @@ void Form1WindowTest::init()
 void Form1WindowTest::cleanup()
 {
     host.reset();
+}
+
+const Control* Form1WindowTest::controlNamed(const QString& name) const
+{
+    const auto& controls = host->model().controls();
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&name](const Control* each) { return QString::fromUtf8(each->name) == name; });
+    return found == controls.end() ? nullptr : *found;
 }
 
 void Form1WindowTest::arm()
@@ -149,11 +275,9 @@ void Form1WindowTest::layoutMatchesTheTables()
     QFETCH(bool, visible);
     QFETCH(QString, text);
 
-    const auto& controls = host->model().controls();
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&name](const Control* each) { return QString::fromUtf8(each->name) == name; });
-    QVERIFY(found != controls.end());
-    const Control& control = **found;
+    const Control* found = controlNamed(name);
+    QVERIFY(found != nullptr);
+    const Control& control = *found;
 
     if (QWidget* widget = widgetFor(control)) {
         QCOMPARE(widget->geometry(), pixels);
@@ -181,7 +305,6 @@ void Form1WindowTest::windowIsFixedWithACloseButtonOnly()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tiktora"));
-    QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
 }
 
@@ -325,21 +448,206 @@ void Form1WindowTest::hourHandIsDrawnOverTheMinuteHandAndUnderTheCentreDot()
     QCOMPARE(image.pixelColor(fromPivot(1, 0)), QColor(Qt::black));
 }
 
-void Form1WindowTest::dialControlsLieOnTheFace()
+void Form1WindowTest::dialShapesArePaintedOnTheFace_data()
 {
+    QTest::addColumn<QPoint>("painted"); // mostly covered by the shape, not black in the face
+    QTest::addColumn<QPoint>("beyond");  // the next pixel past the shape's edge
+    QTest::addColumn<QColor>("face");    // the face picture at both pixels
+
+    const QColor body(255, 255, 128);
+    const QColor dial(128, 255, 255);
+    // The dots, 9 pixels across, lie a pixel or half a pixel off the face's own dots: each row samples
+    // the dot's outermost column or row where the face is not black, and the pixel beyond it. The dots
+    // at 3 and 9 o'clock, Shape4 and Shape5, cover the face's dots there exactly and have no such pixel.
+    // clang-format off
+    QTest::newRow("Shape2, 12 o'clock, box x 240 to 248") << QPoint(240, 78) << QPoint(239, 78) << body;
+    QTest::newRow("Shape6, 1 o'clock, box y 85 to 93") << QPoint(284, 85) << QPoint(284, 84) << body;
+    QTest::newRow("Shape8, 2 o'clock, box x 309 to 317") << QPoint(309, 119) << QPoint(308, 119) << dial;
+    QTest::newRow("Shape10, 4 o'clock, box y 194 to 202") << QPoint(314, 194) << QPoint(314, 193) << dial;
+    QTest::newRow("Shape11, 5 o'clock, box x 280 to 288") << QPoint(280, 228) << QPoint(279, 228) << dial;
+    QTest::newRow("Shape3, 6 o'clock, box x 240 to 248") << QPoint(240, 240) << QPoint(239, 240) << body;
+    QTest::newRow("Shape12, 7 o'clock, box x 200 to 208") << QPoint(200, 228) << QPoint(199, 228) << body;
+    QTest::newRow("Shape13, 8 o'clock, box x 171 to 179") << QPoint(171, 198) << QPoint(170, 198) << body;
+    QTest::newRow("Shape9, 10 o'clock, box x 171 to 179") << QPoint(171, 119) << QPoint(170, 119) << body;
+    QTest::newRow("Shape7, 11 o'clock, box y 85 to 93") << QPoint(205, 85) << QPoint(205, 84) << body;
+    // The centre dot has no dot in the face under it: its fill, left of the hands' pivot.
+    QTest::newRow("Shape14, centre, box x 240 to 248") << QPoint(242, 162) << QPoint(239, 160) << dial;
+    // The dial circle's outline covers 78.5 to 80.5 pixels from (245.5, 159.5), the face's ring about
+    // the same: each row samples a pixel whose centre lies 78.9 pixels out, covered by the outline and
+    // not black in the face, and the pixel next to it towards the centre, which the outline leaves
+    // alone, as the circle has no fill.
+    QTest::newRow("Shape1, above the centre") << QPoint(233, 81) << QPoint(233, 82) << dial;
+    QTest::newRow("Shape1, right of the centre") << QPoint(323, 147) << QPoint(322, 147) << dial;
+    QTest::newRow("Shape1, below the centre") << QPoint(257, 237) << QPoint(257, 236) << dial;
+    QTest::newRow("Shape1, left of the centre") << QPoint(167, 171) << QPoint(168, 171) << dial;
+    // clang-format on
+}
+
+void Form1WindowTest::dialShapesArePaintedOnTheFace()
+{
+    QFETCH(QPoint, painted);
+    QFETCH(QPoint, beyond);
+    QFETCH(QColor, face);
+
+    // Only the shape paints these pixels black: the face picture under them is not black.
+    const QImage picture = readFewColourPicture("face.bmp");
+    QCOMPARE(picture.pixelColor(painted), face);
+    QCOMPARE(picture.pixelColor(beyond), face);
+
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     const QImage image = rendered();
-    // The hour dots' centres, (left + 67.5, top + 67.5) twips, are black.
-    for (const QPoint centre :
-         {QPoint(175, 198), QPoint(204, 228), QPoint(284, 228), QPoint(314, 198), QPoint(175, 119), QPoint(313, 119),
-          QPoint(205, 89), QPoint(284, 89), QPoint(165, 159), QPoint(325, 159), QPoint(244, 239), QPoint(244, 79)}) {
-        QCOMPARE(image.pixelColor(centre), QColor(Qt::black));
+    const QColor shape = image.pixelColor(painted);
+    QVERIFY2(mostlyBlack(shape, face), qPrintable(QStringLiteral("the painted pixel is %1").arg(shape.name())));
+    const QColor outside = image.pixelColor(beyond);
+    QVERIFY2(showsFace(outside, face), qPrintable(QStringLiteral("the pixel beyond is %1").arg(outside.name())));
+}
+
+void Form1WindowTest::labelsAreDrawnAsLaidOut_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("place"); // the label's top-left corner on the window, in pixels
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor red(255, 0, 0);
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    // Left and top in twips divided by 15; the alarm row's labels lie in Frame1, whose corner is at
+    // (56, 304). Every label is as wide as its text, so its text starts at its left edge.
+    // clang-format off
+    QTest::newRow("Label14") << "10" << QPoint(152, 96) << 12.0 << true << red;
+    QTest::newRow("Label13") << "8" << QPoint(152, 192) << 12.0 << true << red;
+    QTest::newRow("Label12") << "7" << QPoint(184, 232) << 12.0 << true << red;
+    QTest::newRow("Label11") << "5" << QPoint(296, 232) << 12.0 << true << red;
+    QTest::newRow("Label10") << "4" << QPoint(328, 192) << 12.0 << true << red;
+    QTest::newRow("Label9") << "2" << QPoint(328, 104) << 12.0 << true << red;
+    QTest::newRow("Label8") << "11" << QPoint(184, 64) << 12.0 << true << red;
+    QTest::newRow("Label7") << "1" << QPoint(288, 64) << 12.0 << true << red;
+    QTest::newRow("Label6") << "9" << QPoint(144, 147) << 13.5 << true << red;
+    QTest::newRow("Label5") << "3" << QPoint(336, 147) << 13.5 << true << red;
+    QTest::newRow("Label4") << "6" << QPoint(239, 244) << 13.5 << true << red;
+    QTest::newRow("Label3") << "12" << QPoint(232, 48) << 13.5 << true << red;
+    QTest::newRow("Text5") << "0" << QPoint(142, 312) << 9.75 << true << windowText;
+    QTest::newRow("Text6") << "0" << QPoint(270, 312) << 9.75 << true << windowText;
+    QTest::newRow("Label2") << "minutes" << QPoint(288, 312) << 8.25 << false << windowText;
+    QTest::newRow("Label1") << "hour" << QPoint(160, 312) << 8.25 << false << windowText;
+    // clang-format on
+}
+
+void Form1WindowTest::labelsAreDrawnAsLaidOut()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, place);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+
+    host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
+    arm();
+    TextRecorder recorder(host->window().size());
+    host->window().render(&recorder);
+
+    // The caption as drawn at the label's place; the labels "0" differ only in their places.
+    const TextRecorder::DrawnText* label = nullptr;
+    QStringList elsewhere;
+    for (const TextRecorder::DrawnText& text : recorder.texts) {
+        const QPointF topLeft(text.baselineStart.x(), text.baselineStart.y() - QFontMetricsF(text.font).ascent());
+        if (text.text == caption && topLeft.toPoint() == place) {
+            label = &text;
+        } else if (text.text == caption) {
+            elsewhere << QStringLiteral("(%1, %2)").arg(topLeft.x()).arg(topLeft.y());
+        }
     }
-    // The dial circle's outline, radius 79.5 pixels around (245.5, 159.5), is black at the quarters.
-    for (const QPoint onRing : {QPoint(245, 80), QPoint(325, 159), QPoint(245, 239), QPoint(166, 159)}) {
-        QCOMPARE(image.pixelColor(onRing), QColor(Qt::black));
-    }
+    QVERIFY2(label != nullptr, qPrintable(QStringLiteral("not drawn there; drawn at %1").arg(elsewhere.join(u' '))));
+    QCOMPARE(label->font.pointSizeF(), points);
+    QCOMPARE(label->font.bold(), bold);
+    QCOMPARE(label->colour, colour);
+}
+
+void Form1WindowTest::controlFontsKeepTheirFractionalSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    // The buttons and text boxes; the labels' fonts are read from their painting with their places.
+    // Those of the default font have the window's, 8.25 points regular.
+    // clang-format off
+    QTest::newRow("Command6") << "Command6" << 8.25 << true;
+    QTest::newRow("Command4") << "Command4" << 9.75 << true;
+    QTest::newRow("Command3") << "Command3" << 8.25 << false;
+    QTest::newRow("Command2") << "Command2" << 8.25 << false;
+    QTest::newRow("Command1") << "Command1" << 8.25 << false;
+    QTest::newRow("Text4") << "Text4" << 8.25 << false;
+    QTest::newRow("Text3") << "Text3" << 8.25 << false;
+    QTest::newRow("Text2") << "Text2" << 8.25 << false;
+    QTest::newRow("Text1") << "Text1" << 8.25 << false;
+    // clang-format on
+}
+
+void Form1WindowTest::controlFontsKeepTheirFractionalSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    const Control* control = controlNamed(name);
+    QVERIFY(control != nullptr);
+    const QFont font = widgetFor(*control)->font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+}
+
+void Form1WindowTest::buttonFacesShowTheirColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QPoint>("sample"); // on the face in the button's pixels, clear of its caption and bevel
+
+    const QColor systemFace = QApplication::palette().color(QPalette::Button);
+    const QColor alarmGreen(128, 255, 128);
+    // clang-format off
+    QTest::newRow("Command6") << "Command6" << systemFace << QPoint(3, 5);  // above "_"
+    QTest::newRow("Command4") << "Command4" << systemFace << QPoint(2, 9);  // left of "?"
+    QTest::newRow("Command3") << "Command3" << alarmGreen << QPoint(4, 3);  // above "Alarm"
+    QTest::newRow("Command2") << "Command2" << alarmGreen << QPoint(12, 3); // above "Alarm hour", not clipped
+    QTest::newRow("Command1") << "Command1" << alarmGreen << QPoint(4, 3);  // above "Alarm minutes"
+    // clang-format on
+}
+
+void Form1WindowTest::buttonFacesShowTheirColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, face);
+    QFETCH(QPoint, sample);
+
+    host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
+    arm();
+    const Control* control = controlNamed(name);
+    QVERIFY(control != nullptr);
+    QWidget* button = widgetFor(*control);
+    const QImage shown = button->grab().toImage();
+
+    // The style shades a face (Fusion with a gradient), so the face colour itself need not be in any
+    // pixel: the face is compared with a plain button of the same size given that face colour.
+    QPushButton plain;
+    QPalette palette = plain.palette();
+    palette.setColor(QPalette::Button, face);
+    plain.setPalette(palette);
+    plain.resize(button->size());
+    const QImage expected = plain.grab().toImage();
+    QCOMPARE(shown.pixelColor(sample), expected.pixelColor(sample));
+}
+
+void Form1WindowTest::closingTakesTheWindowOutOfTheOnTopBand()
+{
+    host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
+    const QWindow* native = host->window().windowHandle();
+    QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint)); // since the load handler
+    QVERIFY(host->window().close());
+    QVERIFY2(!native->flags().testFlag(Qt::WindowStaysOnTopHint), "still kept above all other windows");
 }
 
 void Form1WindowTest::labelsGrowToTheRightOfTheirLeftEdge()
