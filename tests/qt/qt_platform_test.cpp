@@ -107,7 +107,9 @@ void QtPlatformTest::keepsTheWindowPositionInTwips()
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(platform.windowTop(), 0.0F);
 
-    // Moved by the user since, the window reports where it now is.
+    // Moved by the user since, once the program's own moves are over, the window reports where it
+    // now is.
+    QTest::qWait(1100);
     window.move(100, 50);
     QCOMPARE(platform.windowLeft(), 1500.0F);
     QCOMPARE(platform.windowTop(), 750.0F);

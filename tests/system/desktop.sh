@@ -14,7 +14,10 @@ window_manager=${2:?usage: $0 path/to/tiktora WINDOW-MANAGER}
 
 start_desktop "$window_manager"
 echo "window manager: $window_manager on $DISPLAY"
-fake_time_at "2026-12-12 07:29:30"
+# Away from every alarm time that the steps below pass through on their way to 7:30 (1:00 to 7:00,
+# then 7:01 to 7:30): the alarm rings whenever the time that it is stepped through is the time of
+# day. The ringing's time comes when the test sets it.
+fake_settable_time "2026-12-12 09:45:00"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
 window_state() {
@@ -106,17 +109,25 @@ wait_until 50 sh -c "xprop -id $other_id _NET_WM_STATE | grep -q _NET_WM_STATE_A
 focus=$(xdotool getwindowfocus)
 [ "$focus" != "$window_id" ] || fail "the clock has the focus before it rings"
 
-wait_until 400 has_window_state Normal || fail "the window did not come back at 07:30: $(window_state)"
+set_faked_time "2026-12-12 07:29:58"
+wait_until 100 has_window_state Normal || fail "the window did not come back at 07:30: $(window_state)"
 pass "at 07:30 the ringing brings the window back (WM_STATE Normal)"
-if [ "$(window_manager_restores "$window_manager")" = quietly ]; then
-    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "bringing the window back took the focus"
+if [ "$(window_manager_field "$window_manager" 3)" = quietly ]; then
+    [ "$(xdotool getwindowfocus)" = "$focus" ] \
+        || fail "bringing the window back took the focus from $focus (the other program) to $(xdotool getwindowfocus) (the clock is $window_id)"
     pass "bringing the window back leaves the focus with the other program"
 else
     xdotool mousemove --window "$other_id" 20 10 click 1 # the user takes the focus back
     focus=$(xdotool getwindowfocus)
 fi
-wait_until 20 stands_above "$window_id" "$other_id" || fail "the ringing does not raise the window"
-pass "the ringing raises the window above the other program's window"
+if [ "$(window_manager_field "$window_manager" 4)" = raised ]; then
+    wait_until 20 stands_above "$window_id" "$other_id" || fail "the ringing does not raise the window"
+    pass "the ringing raises the window above the other program's window"
+else
+    sleep 1
+    stands_above "$other_id" "$window_id" || fail "$window_manager raised the window after all: update its line"
+    pass "$window_manager does not raise the window over the other program's window without activating it"
+fi
 
 # Where a ring step puts the frame: its place, 20 twips (a pixel) down and right, or between the two
 # moves of one step, down or right only.

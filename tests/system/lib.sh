@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tiktora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Helpers for tests that run the real program on a real X server (Xvfb), with a window manager
-# (openbox) where the test needs one. Sourced by each test script; everything started here is
+# Helpers for tests that run the real program on a real X server (Xvfb, or the Xwayland of GNOME's
+# session), with a window manager from tests/system/window-managers (openbox unless a test names
+# another) where the test needs one. Sourced by each test script; everything started here is
 # stopped when the script exits.
 set -euo pipefail
 
@@ -71,30 +72,12 @@ window_manager_names() {
     awk '!/^#/ && NF {print $1}' "$window_managers_list"
 }
 
-# The line of the list for window manager $1.
-window_manager_entry() {
-    awk -v name="$1" '$1 == name' "$window_managers_list"
-}
-
-# The display that window manager $1 manages: an Xvfb server ("xvfb") or its own ("own").
-window_manager_display() {
-    local name display _
-    read -r name display _ <<<"$(window_manager_entry "$1")"
-    echo "$display"
-}
-
-# How window manager $1 brings a minimised window back: "quietly" or "activating".
-window_manager_restores() {
-    local name display restores _
-    read -r name display restores _ <<<"$(window_manager_entry "$1")"
-    echo "$restores"
-}
-
-# The command that starts window manager $1.
-window_manager_command() {
-    local name display restores command
-    read -r name display restores command <<<"$(window_manager_entry "$1")"
-    echo "$command"
+# Field $2 of the list's line for window manager $1: 2 the display it manages, 3 how it brings a
+# window back, 4 whether the ringing clock is raised; 5 and on, its command.
+window_manager_field() {
+    awk -v name="$1" -v field="$2" '$1 == name {
+        for (i = field; i <= (field < 5 ? field : NF); i++) printf "%s%s", $i, (i < NF && field == 5 ? " " : "\n") }' \
+        "$window_managers_list"
 }
 
 window_manager_is_up() {
@@ -106,10 +89,10 @@ window_manager_is_up() {
 start_window_manager() {
     local name=${1:-openbox} log
     shift || true
-    [ -n "$(window_manager_entry "$name")" ] || fail "no window manager '$name' in $window_managers_list"
+    [ -n "$(window_manager_field "$name" 5)" ] || fail "no window manager '$name' in $window_managers_list"
     log=$(mktemp)
     # shellcheck disable=SC2046 # the command's words are split as the list writes them
-    setsid $(window_manager_command "$name") "$@" >"$log" 2>&1 &
+    setsid $(window_manager_field "$name" 5) "$@" >"$log" 2>&1 &
     started_pids+=("group:$!")
     wait_until 300 window_manager_is_up || fail "$name did not start on $DISPLAY: $(cat "$log")"
 }
@@ -124,7 +107,7 @@ start_wayland_session() {
     export XDG_RUNTIME_DIR
     unset DISPLAY WAYLAND_DISPLAY
     # shellcheck disable=SC2046 # the command's words are split as the list writes them
-    setsid $(window_manager_command gnome-wayland) >"$log" 2>&1 &
+    setsid $(window_manager_field gnome-wayland 5) >"$log" 2>&1 &
     started_pids+=("group:$!")
     wait_until 300 grep -q "Using public X11 display" "$log" || fail "no Xwayland from GNOME's session: $(cat "$log")"
     number=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
@@ -137,7 +120,7 @@ start_wayland_session() {
 # Starts the desktop of window manager $1: an Xvfb server with the window manager on it, or the
 # session that brings its own X server.
 start_desktop() {
-    case $(window_manager_display "$1") in
+    case $(window_manager_field "$1" 2) in
     own) start_wayland_session ;;
     xvfb)
         start_x_server
@@ -192,7 +175,6 @@ has_ended() {
     [[ $state == Z* ]]
 }
 
-# Clicks at a point of the main window's client area, in pixels.
 # Waits for the clock to end after what $1 says was done, and fails unless it ended with status 0.
 expect_clean_exit() {
     local what=$1 status=0
@@ -201,6 +183,7 @@ expect_clean_exit() {
     pass "$what ends the program with status 0"
 }
 
+# Clicks at a point of the main window's client area, in pixels.
 click_at() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }
@@ -232,6 +215,23 @@ fake_time_at() {
     local library
     library=$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)
     faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+}
+
+# Sets faked_time to the environment that starts the program at faked wall-clock time $1, which then
+# runs on until set_faked_time sets it again: a test that must not ring before it is ready sets the
+# time of the ringing when it is. libfaketime reads the offset from real time out of a file, at every
+# reading of the clock (FAKETIME_NO_CACHE).
+fake_settable_time() {
+    faked_time_file=$(mktemp)
+    set_faked_time "$1"
+    fake_time_at "$1"
+    faked_time=("${faked_time[0]}" "FAKETIME_TIMESTAMP_FILE=$faked_time_file" FAKETIME_NO_CACHE=1 "${faked_time[@]:2}")
+}
+
+# Sets the faked wall clock of fake_settable_time to $1 ("YYYY-MM-DD hh:mm:ss", local time) from now on.
+set_faked_time() {
+    printf '%+d\n' $(($(date -d "$1" +%s) - $(date +%s))) >"$faked_time_file.next"
+    mv -f "$faked_time_file.next" "$faked_time_file"
 }
 
 # The colour of one pixel of the main window's client area, as rrggbb. The X server refuses to read a

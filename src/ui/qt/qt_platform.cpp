@@ -4,6 +4,7 @@
 #include "ui/qt/qt_platform.h"
 
 #include "ui/qt/twips.h"
+#include "ui/qt/x11_requests.h"
 
 #include <QTime>
 #include <QWidget>
@@ -113,8 +114,17 @@ void QtPlatform::setWindowState(WindowState state)
 
 void QtPlatform::bringToFront()
 {
-    // Restacking only: the keyboard focus stays where the user put it.
-    window.raise();
+    // Restacking only: the keyboard focus stays where the user put it. Window managers refuse an
+    // application's plain raise over another program's active window (mutter, KWin), or activate
+    // the window with it (icewm, xfwm4); a restack request made for the user they carry out.
+    const auto native = X11Window::of(window);
+    if (!native || !native->windowManagerRuns()) {
+        window.raise(); // nothing stands between the window and the stacking order
+    } else if (native->windowManagerSupports("_NET_RESTACK_WINDOW")) {
+        native->sendToWindowManager("_NET_RESTACK_WINDOW", {X11Window::OnUsersBehalf, 0, XCB_STACK_MODE_ABOVE, 0, 0});
+    }
+    // xfwm4 takes no restack request and gives the window the focus with any other raise: the
+    // window stays where the always-on-top band keeps it.
 }
 
 float QtPlatform::windowLeft()

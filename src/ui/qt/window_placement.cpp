@@ -4,7 +4,10 @@
 #include "ui/qt/window_placement.h"
 
 #include "ui/qt/twips.h"
+#include "ui/qt/x11_requests.h"
 
+#include <QEvent>
+#include <QPointF>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,32 +15,63 @@ namespace tiktora {
 
 WindowPlacement::WindowPlacement(QWidget& placed) : window(placed)
 {
+    window.installEventFilter(this);
+}
+
+bool WindowPlacement::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    // Qt learns where its window stands from the window manager's reports (synthetic ConfigureNotify
+    // events), and icewm's put the client area off by its frame's right and bottom widths. Asked of
+    // the X server when such a report comes, the place is right under every window manager. It is
+    // not asked at other times: openbox slides the frame between the icon and its place when it
+    // minimises or restores the window, and reports only where it ends.
+    if (event->type() == QEvent::Move) {
+        if (const auto native = X11Window::of(window)) {
+            if (const auto screenPixels = native->framePosition()) {
+                reported = (QPointF((*screenPixels)[0], (*screenPixels)[1]) / window.devicePixelRatioF()).toPoint();
+            }
+        }
+    }
+    return false;
+}
+
+QPoint WindowPlacement::framePixels() const
+{
+    return reported.value_or(window.pos());
 }
 
 WindowPlacement::Twips WindowPlacement::position() const
 {
-    const QPoint pixels = window.pos();
-    if (written && (pixels == toNearestPixel(written->left, written->top) || pixels == pixelsBeforeMove)) {
+    constexpr qint64 MovingMilliseconds = 1000;
+    if (written && sinceWritten.isValid() && sinceWritten.elapsed() < MovingMilliseconds) {
         return *written;
     }
-    // Moved by the user since, or never moved by the program.
+    const QPoint pixels = framePixels();
+    if (written && pixels == toNearestPixel(written->left, written->top)) {
+        return *written;
+    }
     return {static_cast<float>(pixels.x() * TwipsPerPixel), static_cast<float>(pixels.y() * TwipsPerPixel)};
 }
 
 void WindowPlacement::moveTo(Twips position)
 {
-    pixelsBeforeMove = window.pos();
     written = position;
+    sinceWritten.start();
     const QPoint pixels = toNearestPixel(position.left, position.top);
     QWindow* native = window.windowHandle();
     if (native == nullptr) {
         window.move(pixels); // not created yet: the position it is created at
         return;
     }
+    if (native->windowStates().testFlag(Qt::WindowMinimized)) {
+        // Qt maps a window that it believes minimised before it moves it, and that map would bring
+        // the window back with the focus, or raise it, where the window manager was asked to bring
+        // it back quietly. The place is kept for the next move, once the window is back.
+        return;
+    }
     // Placed by its frame: the window manager is asked to put the frame's top-left corner there
     // (north-west gravity). QWidget::move asks for the client area's place instead, worked out
-    // from the frame's extents as Qt last learnt them, and icewm misplaces such a request by its
-    // frame's right and bottom widths.
+    // from where Qt believes the window stands, which can be wrong (see framePixels).
     native->setFramePosition(pixels);
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPoint>
 #include <optional>
 
@@ -12,8 +14,11 @@ namespace tiktora {
 
 // Where a top-level window's outer frame stands, in twips, and moves it there. Pixels alone would
 // lose the third of a pixel that a shake of 20 twips moves it by, so the position last written is
-// kept, and read back for as long as the window stands there or has not yet got there.
-class WindowPlacement final {
+// kept. While the program moves the window (moves less than a second apart, as a ringing's are),
+// that position is where the window stands: the window manager carries a move out a little later.
+// Otherwise the window is where the window system last reported it: moved by the user since, or
+// never moved by the program.
+class WindowPlacement final : public QObject {
 public:
     struct Twips {
         float left;
@@ -25,12 +30,17 @@ public:
     [[nodiscard]] Twips position() const;
     void moveTo(Twips position);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    [[nodiscard]] QPoint framePixels() const;
+
     QWidget& window;
+    // Where the frame stood at the window manager's last report of a move, asked of the X server.
+    std::optional<QPoint> reported;
     std::optional<Twips> written;
-    // Where the frame stood when the last move was asked for: the window manager moves the window
-    // a little later, and until then the window still reports this place.
-    QPoint pixelsBeforeMove;
+    QElapsedTimer sinceWritten;
 };
 
 } // namespace tiktora

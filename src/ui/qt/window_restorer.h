@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QElapsedTimer>
+
 class QWidget;
 
 namespace tiktora {
@@ -16,8 +18,8 @@ namespace tiktora {
 // Window managers bring a window back on different requests: openbox, icewm and xfwm4 when asked
 // to clear its hidden state, and they give it the focus when it is mapped instead; KWin when it is
 // mapped, without the focus; mutter (GNOME) only when it is activated, which gives it the focus.
-// So the gentlest request goes first, each ring step that still finds the window minimised tries
-// the next, and the one that worked is kept for the next time.
+// So the gentlest request goes first, a ring step that still finds the window minimised well after
+// the request tries the next, and the one that worked is kept for the next time.
 class WindowRestorer final {
 public:
     explicit WindowRestorer(QWidget& window);
@@ -28,11 +30,12 @@ public:
 private:
     enum class Request { ClearHidden, Map, Activate };
 
+    [[nodiscard]] bool isMinimised() const;
     void ask(Request request);
 
     QWidget& window;
     Request request = Request::ClearHidden;
-    bool awaitingRestore = false; // asked to come back, and not seen back yet
+    QElapsedTimer sinceAsked; // since the last request to come back, while the window is not back
 };
 
 } // namespace tiktora

@@ -41,24 +41,68 @@ xcb_atom_t X11Window::atom(std::string_view name) const
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+xcb_window_t X11Window::root() const
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
+}
+
+std::optional<std::array<int, 2>> X11Window::framePosition() const
+{
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> client(
+        xcb_translate_coordinates_reply(x11, xcb_translate_coordinates(x11, native, root(), 0, 0), nullptr));
+    if (!client) {
+        return std::nullopt;
+    }
+    // left, right, top, bottom; none while the window manager has not framed the window
+    const std::vector<std::uint32_t> extents = property("_NET_FRAME_EXTENTS");
+    const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
+    const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
+    return std::array<int, 2>{client->dst_x - left, client->dst_y - top};
+}
+
+bool X11Window::windowManagerSupports(std::string_view hint) const
+{
+    const std::vector<std::uint32_t> hints = itemsOf(root(), "_NET_SUPPORTED");
+    return std::find(hints.begin(), hints.end(), atom(hint)) != hints.end();
+}
+
+bool X11Window::windowManagerRuns() const
+{
+    return !itemsOf(root(), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
 std::vector<std::uint32_t> X11Window::property(std::string_view name) const
 {
-    constexpr std::uint32_t MostItems = 64;
-    const xcb_atom_t named = atom(name);
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(x11, xcb_get_property(x11, 0, native, named, named, 0, MostItems), nullptr));
+    return itemsOf(native, name);
+}
+
+std::vector<std::uint32_t> X11Window::itemsOf(xcb_window_t window, std::string_view name) const
+{
+    constexpr std::uint32_t MostItems = 1024;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        x11, xcb_get_property(x11, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, MostItems), nullptr));
     if (!reply || reply->format != 32) {
         return {};
     }
     const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {items, items + reply->value_len};
 }
-
 void X11Window::setProperty(std::string_view name, const std::vector<std::uint32_t>& items) const
 {
     const xcb_atom_t named = atom(name);
     xcb_change_property(x11, XCB_PROP_MODE_REPLACE, native, named, named, 32, static_cast<std::uint32_t>(items.size()),
                         items.data());
+    xcb_flush(x11);
+}
+
+void X11Window::holdBackFocusAtMap() const
+{
+    // Qt keeps the time on a window of its own where it has one (_NET_WM_USER_TIME_WINDOW).
+    const std::vector<std::uint32_t> timeWindow = property("_NET_WM_USER_TIME_WINDOW");
+    const xcb_window_t holder = timeWindow.empty() ? native : timeWindow.front();
+    const std::uint32_t noInteraction = 0;
+    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, holder, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                        &noInteraction);
     xcb_flush(x11);
 }
 
@@ -70,8 +114,7 @@ void X11Window::sendToWindowManager(std::string_view messageType, const std::arr
     message.window = native;
     message.type = atom(messageType);
     std::copy(data.begin(), data.end(), std::begin(message.data.data32));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
-    xcb_send_event(x11, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(x11, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event type
     xcb_flush(x11);
 }

@@ -25,17 +25,39 @@ public:
     [[nodiscard]] xcb_window_t id() const { return native; }
     [[nodiscard]] xcb_atom_t atom(std::string_view name) const;
 
-    // A property of this window whose type is the atom of the same name, in 32-bit items; empty when
-    // the window has no such property.
+    // A property of this window in 32-bit items, whatever its type; empty when the window has none.
     [[nodiscard]] std::vector<std::uint32_t> property(std::string_view name) const;
+    // Sets a property whose type is the atom of the same name, as the Motif hints' is.
     void setProperty(std::string_view name, const std::vector<std::uint32_t>& items) const;
+
+    // Marks the user's last interaction with the window as none (_NET_WM_USER_TIME 0), which asks the
+    // window manager not to give it the focus when it maps it. Qt writes the time again at the
+    // user's next click or key press in the window.
+    void holdBackFocusAtMap() const;
 
     // A client message about this window to the window manager, as the conventions between clients
     // and window managers (ICCCM, EWMH) send them: to the root window, for the window manager alone.
     void sendToWindowManager(std::string_view messageType, const std::array<std::uint32_t, 5>& data) const;
 
+    // Where the outer frame's top-left corner stands on the screen, in the screen's pixels, as the X
+    // server places the window and the window manager reports its frame (_NET_FRAME_EXTENTS).
+    [[nodiscard]] std::optional<std::array<int, 2>> framePosition() const;
+
+    // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK), and whether it lists the hint in
+    // _NET_SUPPORTED.
+    [[nodiscard]] bool windowManagerRuns() const;
+    [[nodiscard]] bool windowManagerSupports(std::string_view hint) const;
+
+    // The source of an EWMH request that the alarm makes: the user set it to ring, so its requests
+    // act for the user, as a task bar's do. Window managers that prevent focus stealing refuse an
+    // application's request to restack its window over the window the user works in (mutter, KWin),
+    // or give the window the focus with it (icewm); they carry out the user's own.
+    static constexpr std::uint32_t OnUsersBehalf = 2;
+
 private:
     X11Window(xcb_connection_t* connection, xcb_window_t window);
+    [[nodiscard]] xcb_window_t root() const;
+    [[nodiscard]] std::vector<std::uint32_t> itemsOf(xcb_window_t window, std::string_view name) const;
 
     xcb_connection_t* x11;
     xcb_window_t native;
