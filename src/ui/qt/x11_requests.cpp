@@ -62,6 +62,18 @@ void X11Window::setProperty(std::string_view name, const std::vector<std::uint32
     xcb_flush(x11);
 }
 
+std::uint32_t X11Window::eventMask() const
+{
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> reply(
+        xcb_get_window_attributes_reply(x11, xcb_get_window_attributes(x11, native), nullptr));
+    return reply ? reply->your_event_mask : 0;
+}
+
+void X11Window::selectEvents(std::uint32_t mask) const
+{
+    xcb_change_window_attributes(x11, native, XCB_CW_EVENT_MASK, &mask);
+}
+
 void X11Window::sendToWindowManager(std::string_view messageType, const std::array<std::uint32_t, 5>& data) const
 {
     xcb_client_message_event_t message{};
