@@ -9,9 +9,7 @@
 
 namespace tiktora {
 
-QuietTitle::QuietTitle(QWidget& titled) : window(titled)
-{
-}
+QuietTitle::QuietTitle(QWidget& titled) : window(titled) {}
 
 void QuietTitle::set(const QString& title)
 {
