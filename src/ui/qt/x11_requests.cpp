@@ -81,9 +81,9 @@ void X11Window::sendToWindowManager(std::string_view messageType, const std::arr
     message.type = atom(messageType);
     std::copy(data.begin(), data.end(), std::begin(message.data.data32));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
-    xcb_send_event(x11, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(
-                       &message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event type
+    // xcb takes the event as bytes.
+    const auto* bytes = reinterpret_cast<const char*>(&message); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    xcb_send_event(x11, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, bytes);
     xcb_flush(x11);
 }
 
