@@ -20,14 +20,6 @@ echo "window manager: $window_manager on $DISPLAY"
 fake_settable_time "2026-12-12 09:45:00"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
-window_state() {
-    xprop -id "$window_id" WM_STATE | sed -n 's/.*window state: //p'
-}
-
-has_window_state() {
-    [ "$(window_state)" = "$1" ]
-}
-
 frame_is_at() {
     [ "$(frame_origin)" = "$1" ]
 }

@@ -130,6 +130,18 @@ start_desktop() {
     esac
 }
 
+# Starts a PulseAudio server with a null sink named $1, the default sink, in a runtime directory of
+# its own that XDG_RUNTIME_DIR names for the program and for pactl and parec.
+start_sound_server() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=$1" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 100 pactl info || fail "PulseAudio did not start"
+    pactl set-default-sink "$1"
+}
+
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
 # main window; sets tiktora_pid and window_id. The program's stderr goes to the file named by
 # tiktora_errors where that is set.
@@ -188,6 +200,20 @@ click_at() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }
 
+# The main window's state as the window manager writes it in WM_STATE: Normal or Iconic.
+window_state() {
+    xprop -id "$window_id" WM_STATE | sed -n 's/.*window state: //p'
+}
+
+has_window_state() {
+    [ "$(window_state)" = "$1" ]
+}
+
+# Whether the title holds the text of a glob pattern.
+title_shows() {
+    [[ $(window_title) == *$1* ]]
+}
+
 # The outer frame of a window (the main window by default) as "left top right": the client area's
 # place on the screen widened by the decorations.
 frame_edges() {
@@ -207,25 +233,43 @@ frame_origin() {
     echo "$left $top"
 }
 
+# The libfaketime library that LD_PRELOAD loads.
+faketime_library() {
+    dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1
+}
+
+frame_origin_is_not() {
+    [ "$(frame_origin)" != "$1" ]
+}
+
+# Whether the main window's frame moves within $1 tenths of a second, as the ringing shakes it.
+window_moves_within() {
+    wait_until "$1" frame_origin_is_not "$(frame_origin)"
+}
+
 # Sets faked_time to the environment that starts the program at a faked wall-clock time that then
 # runs on; Qt's timers keep the real monotonic clock. Files keep their real times (NO_FAKE_STAT):
 # with faked ones fontconfig finds its caches stale and rewrites them, and the next program to start
 # rebuilds them again, slowly enough that now and then its main window is never mapped.
 fake_time_at() {
-    local library
-    library=$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)
-    faked_time=("LD_PRELOAD=$library" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+    faked_time=("LD_PRELOAD=$(faketime_library)" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+}
+
+# Sets faked_time to the environment that gives the program the wall clock that file $1 sets: it holds
+# an offset from the real clock ("+3600"), read afresh at every reading of the clock, so that a test
+# can move the wall clock while the program runs; its timers keep real time.
+fake_time_from_file() {
+    faked_time=("LD_PRELOAD=$(faketime_library)" "FAKETIME_TIMESTAMP_FILE=$1" FAKETIME_NO_CACHE=1
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
 # Sets faked_time to the environment that starts the program at faked wall-clock time $1, which then
 # runs on until set_faked_time sets it again: a test that must not ring before it is ready sets the
-# time of the ringing when it is. libfaketime reads the offset from real time out of a file, at every
-# reading of the clock (FAKETIME_NO_CACHE).
+# time of the ringing when it is.
 fake_settable_time() {
     faked_time_file=$(mktemp)
     set_faked_time "$1"
-    fake_time_at "$1"
-    faked_time=("${faked_time[0]}" "FAKETIME_TIMESTAMP_FILE=$faked_time_file" FAKETIME_NO_CACHE=1 "${faked_time[@]:2}")
+    fake_time_from_file "$faked_time_file"
 }
 
 # Sets the faked wall clock of fake_settable_time to $1 ("YYYY-MM-DD hh:mm:ss", local time) from now on.

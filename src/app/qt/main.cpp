@@ -4,6 +4,7 @@
 #include "app/qt/display_check.h"
 #include "app/qt/display_loss.h"
 #include "app/qt/host.h"
+#include "app/qt/image_transfer.h"
 #include "app/qt/start_messages.h"
 #include "ui/qt/fonts.h"
 
@@ -25,6 +26,7 @@ std::unique_ptr<QApplication> createApplication(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     tiktora::chooseWindowingPlatform();
+    tiktora::sendPixelsInRequests();
     if (const auto problem = tiktora::displayProblem()) {
         std::fprintf(stderr, "tiktora: %s\n", problem->c_str());
         return 1;

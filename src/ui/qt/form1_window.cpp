@@ -129,9 +129,9 @@ void Form1Window::stackAndOrderWidgets()
 
 void Form1Window::sync()
 {
-    const QString title = QString::fromStdString(form.caption);
-    if (windowTitle() != title) {
-        setWindowTitle(title);
+    const QString caption = QString::fromStdString(form.caption);
+    if (windowTitle() != caption) {
+        title.set(caption);
     }
     const QString description = faceDescription(form);
     if (client->accessibleDescription() != description) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/form1.h"
+#include "ui/qt/quiet_title.h"
 
 #include <QWidget>
 #include <vector>
@@ -50,6 +51,8 @@ private:
     QObject* enterPressesButtons;
     ContainerWidget* client;
     ContainerWidget* frame1 = nullptr;
+    // Written each second: the program need not hear of it.
+    QuietTitle title{*this};
     std::vector<ControlWidget> controlWidgets; // in control list order
 };
 

@@ -18,9 +18,7 @@ constexpr std::uint32_t RemoveState = 0; // _NET_WM_STATE's action (EWMH)
 
 } // namespace
 
-WindowRestorer::WindowRestorer(QWidget& restored) : window(restored)
-{
-}
+WindowRestorer::WindowRestorer(QWidget& restored) : window(restored) {}
 
 void WindowRestorer::minimise()
 {

@@ -19,9 +19,7 @@ struct FreeReply {
 
 } // namespace
 
-X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window)
-{
-}
+X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window) {}
 
 std::optional<X11Window> X11Window::of(const QWidget& window)
 {
@@ -106,6 +104,18 @@ void X11Window::holdBackFocusAtMap() const
     xcb_flush(x11);
 }
 
+std::uint32_t X11Window::eventMask() const
+{
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> reply(
+        xcb_get_window_attributes_reply(x11, xcb_get_window_attributes(x11, native), nullptr));
+    return reply ? reply->your_event_mask : 0;
+}
+
+void X11Window::selectEvents(std::uint32_t mask) const
+{
+    xcb_change_window_attributes(x11, native, XCB_CW_EVENT_MASK, &mask);
+}
+
 void X11Window::sendToWindowManager(std::string_view messageType, const std::array<std::uint32_t, 5>& data) const
 {
     xcb_client_message_event_t message{};
@@ -114,8 +124,9 @@ void X11Window::sendToWindowManager(std::string_view messageType, const std::arr
     message.window = native;
     message.type = atom(messageType);
     std::copy(data.begin(), data.end(), std::begin(message.data.data32));
-    xcb_send_event(x11, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event type
+    // xcb takes the event as bytes.
+    const auto* bytes = reinterpret_cast<const char*>(&message); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    xcb_send_event(x11, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, bytes);
     xcb_flush(x11);
 }
 

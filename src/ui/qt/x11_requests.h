@@ -35,6 +35,11 @@ public:
     // user's next click or key press in the window.
     void holdBackFocusAtMap() const;
 
+    // The events this program has selected on the window (asked of the server, a round trip), and a
+    // new selection (sent with the next flush).
+    [[nodiscard]] std::uint32_t eventMask() const;
+    void selectEvents(std::uint32_t mask) const;
+
     // A client message about this window to the window manager, as the conventions between clients
     // and window managers (ICCCM, EWMH) send them: to the root window, for the window manager alone.
     void sendToWindowManager(std::string_view messageType, const std::array<std::uint32_t, 5>& data) const;
