@@ -253,3 +253,38 @@ pixel_at() {
 hour_label_is_opaque() {
     [ "$(pixel_at 143 313)" = ff8000 ]
 }
+
+# Starts a PulseAudio server with a null sink, tiktora_test, as the default output of the programs
+# started after it; recording its monitor hears what they play.
+start_sound_server() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=tiktora_test" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 100 pactl info || fail "PulseAudio did not start"
+    pactl set-default-sink tiktora_test
+}
+
+# Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
+# once the recording has begun. A stream of silence plays beside the program's meanwhile: without
+# one, the idle null sink runs with long blocks and its monitor delivers nothing for about 2 s after
+# parec connects, and then again only once a stream plays.
+start_recording() {
+    pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
+    recording_pids=($!)
+    parec -d tiktora_test.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    recording_pids+=($!)
+    started_pids+=("${recording_pids[@]}")
+    wait_until 50 test -s "$1" || fail "parec records nothing"
+}
+
+stop_recording() {
+    kill "${recording_pids[@]}"
+    wait "${recording_pids[@]}" 2>/dev/null || true
+}
+
+# Checks the tones of a recording with tones.py; its options follow the file.
+expect_tones() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/tones.py" "$@" || fail "the tones heard are not the ones asked for"
+}
