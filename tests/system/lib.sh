@@ -255,7 +255,9 @@ hour_label_is_opaque() {
 }
 
 # Starts a PulseAudio server with a null sink, tiktora_test, as the default output of the programs
-# started after it; recording its monitor hears what they play.
+# started after it; recording its monitor hears what they play. A stream of silence plays on it
+# throughout: an idle null sink runs with blocks of seconds, its monitor then delivers nothing for
+# about 2 s after a recorder connects, and a stream that starts meanwhile is held up as long.
 start_sound_server() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
@@ -264,24 +266,22 @@ start_sound_server() {
     started_pids+=($!)
     wait_until 100 pactl info || fail "PulseAudio did not start"
     pactl set-default-sink tiktora_test
+    pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
+    started_pids+=($!)
 }
 
 # Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
-# once the recording has begun. A stream of silence plays beside the program's meanwhile: without
-# one, the idle null sink runs with long blocks and its monitor delivers nothing for about 2 s after
-# parec connects, and then again only once a stream plays.
+# once the recording has begun.
 start_recording() {
-    pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
-    recording_pids=($!)
     parec -d tiktora_test.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
-    recording_pids+=($!)
-    started_pids+=("${recording_pids[@]}")
+    recording_pid=$!
+    started_pids+=("$recording_pid")
     wait_until 50 test -s "$1" || fail "parec records nothing"
 }
 
 stop_recording() {
-    kill "${recording_pids[@]}"
-    wait "${recording_pids[@]}" 2>/dev/null || true
+    kill "$recording_pid"
+    wait "$recording_pid" 2>/dev/null || true
 }
 
 # Checks the tones of a recording with tones.py; its options follow the file.

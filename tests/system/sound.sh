@@ -8,13 +8,7 @@
 # server, and ringing again is heard through a new one.
 source "$(dirname "$0")/lib.sh"
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --load="module-null-sink sink_name=tiktora_test" --load="module-native-protocol-unix" >/dev/null 2>&1 &
-started_pids+=($!)
-wait_until 100 pactl info || fail "PulseAudio did not start"
-pactl set-default-sink tiktora_test
+start_sound_server
 
 start_x_server
 start_window_manager
@@ -41,8 +35,9 @@ expect_ringing_heard_until() {
     awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not about 880 Hz"
 }
 
+# The program's streams on the sound server (the test's stream of silence is not one of them).
 sound_streams() {
-    pactl list short sink-inputs | wc -l
+    pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
 }
 
 no_sound_stream() {

@@ -67,13 +67,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("recording")
     parser.add_argument("--count", type=int, help="how many tones there must be")
+    parser.add_argument("--mark-bytes", type=int, default=0,
+                        help="a moment, given as the size the recording file had then")
+    parser.add_argument("--from-ms", type=int, default=0,
+                        help="look only at the tones that begin this long after that moment")
     parser.add_argument("--first-ms", type=int,
                         help="look only at the tones that begin this long after the first one begins")
     parser.add_argument("--spacing-ms", type=int, help="how far apart consecutive tones must begin")
     parser.add_argument("--jitter-ms", type=int, default=0, help="how far the spacing may stray")
     arguments = parser.parse_args()
 
-    found = tones(read_samples(arguments.recording))
+    found = [tone for tone in tones(read_samples(arguments.recording)) 
+             if tone[0] >= arguments.mark_bytes * 1000 // (SAMPLE_RATE * 2) + arguments.from_ms]
     if arguments.first_ms is not None and found:
         found = [tone for tone in found if tone[0] - found[0][0] < arguments.first_ms]
     print(f"{len(found)} tones (onset/length in ms): " + " ".join(f"{onset}/{length}" for onset, length in found))
