@@ -49,10 +49,6 @@ measure() {
         }' <(echo "$before") <(echo "$after")
 }
 
-title_shows() {
-    xprop -id "$window_id" _NET_WM_NAME | grep -q "$1"
-}
-
 # Arms the alarm and steps it to the minute that begins next on the real clock.
 arm_for_coming_minute() {
     local hour minute

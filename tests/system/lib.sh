@@ -288,3 +288,18 @@ stop_recording() {
 expect_tones() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/tones.py" "$@" || fail "the tones heard are not the ones asked for"
 }
+
+title_shows() {
+    xprop -id "$window_id" _NET_WM_NAME | grep -q "$1"
+}
+
+# Starts the sound server, the desktop and the program at faked wall-clock time $1, and arms the
+# alarm: never stepped, it stands at 12 o'clock and rings from 12:00:00.
+start_armed_with_sound() {
+    start_sound_server
+    start_x_server
+    start_window_manager
+    fake_time_at "$1"
+    start_tiktora "${faked_time[@]}"
+    click_at 232 316 # "Alarm"
+}

@@ -12,17 +12,7 @@
 # or 210 (the 10 ms of the windows that find the tones), one of 150 and one of 250 (a late ring step).
 source "$(dirname "$0")/lib.sh"
 
-start_sound_server
-start_x_server
-start_window_manager
-# Never stepped, the alarm stands at 12 o'clock and rings from 12:00:00.
-fake_time_at "2026-12-12 11:59:54"
-start_tiktora "${faked_time[@]}"
-click_at 232 316 # "Alarm"
-
-title_shows() {
-    xprop -id "$window_id" _NET_WM_NAME | grep -q "$1"
-}
+start_armed_with_sound "2026-12-12 11:59:54"
 
 recording=$(mktemp)
 wait_until 100 title_shows 11:59:57 || fail "the clock did not reach 11:59:57"

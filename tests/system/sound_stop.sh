@@ -6,17 +6,7 @@
 # once, after the ring step's tone, and nothing is heard after it.
 source "$(dirname "$0")/lib.sh"
 
-start_sound_server
-start_x_server
-start_window_manager
-# Never stepped, the alarm stands at 12 o'clock and rings from 12:00:00.
-fake_time_at "2026-12-12 11:59:57"
-start_tiktora "${faked_time[@]}"
-click_at 232 316 # "Alarm"
-
-title_shows() {
-    xprop -id "$window_id" _NET_WM_NAME | grep -q "$1"
-}
+start_armed_with_sound "2026-12-12 11:59:57"
 
 window_left() {
     xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {print $4}'
