@@ -91,7 +91,7 @@ start_x_server
 openbox_config=$(mktemp)
 sed 's|<animateIconify>yes<|<animateIconify>no<|' /etc/xdg/openbox/rc.xml >"$openbox_config"
 grep -q '<animateIconify>no<' "$openbox_config" || fail "cannot turn off openbox's animation"
-start_window_manager --config-file "$openbox_config"
+start_window_manager openbox --config-file "$openbox_config"
 # The alarm rings where the hour hand (at 100 degrees at 03:20) meets it: never at a whole hour.
 fake_time_at "2026-12-12 03:20:00"
 tiktora_errors=$(mktemp)

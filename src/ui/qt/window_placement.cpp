@@ -10,9 +10,7 @@
 
 namespace tiktora {
 
-WindowPlacement::WindowPlacement(QWidget& placed) : window(placed)
-{
-}
+WindowPlacement::WindowPlacement(QWidget& placed) : window(placed) {}
 
 WindowPlacement::Twips WindowPlacement::position() const
 {

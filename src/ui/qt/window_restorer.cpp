@@ -12,15 +12,13 @@ namespace tiktora {
 
 namespace {
 
-constexpr std::uint32_t IconicState = 3;           // WM_CHANGE_STATE (ICCCM)
-constexpr std::uint32_t RemoveState = 0;           // _NET_WM_STATE's action (EWMH)
-constexpr std::uint32_t FromApplication = 1;       // the source of an EWMH request
+constexpr std::uint32_t IconicState = 3;     // WM_CHANGE_STATE (ICCCM)
+constexpr std::uint32_t RemoveState = 0;     // _NET_WM_STATE's action (EWMH)
+constexpr std::uint32_t FromApplication = 1; // the source of an EWMH request
 
 } // namespace
 
-WindowRestorer::WindowRestorer(QWidget& restored) : window(restored)
-{
-}
+WindowRestorer::WindowRestorer(QWidget& restored) : window(restored) {}
 
 void WindowRestorer::minimise()
 {
@@ -53,8 +51,8 @@ void WindowRestorer::ask(Request asked)
     }
     switch (asked) {
     case Request::ClearHidden:
-        native->sendToWindowManager(
-            "_NET_WM_STATE", {RemoveState, native->atom("_NET_WM_STATE_HIDDEN"), 0, FromApplication, 0});
+        native->sendToWindowManager("_NET_WM_STATE",
+                                    {RemoveState, native->atom("_NET_WM_STATE_HIDDEN"), 0, FromApplication, 0});
         break;
     case Request::Map:
         xcb_map_window(native->connection(), native->id());

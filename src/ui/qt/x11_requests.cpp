@@ -19,9 +19,7 @@ struct FreeReply {
 
 } // namespace
 
-X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window)
-{
-}
+X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window) {}
 
 std::optional<X11Window> X11Window::of(const QWidget& window)
 {
@@ -72,7 +70,8 @@ void X11Window::sendToWindowManager(std::string_view messageType, const std::arr
     std::copy(data.begin(), data.end(), std::begin(message.data.data32));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
     xcb_send_event(x11, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event type
+                   reinterpret_cast<const char*>(
+                       &message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event type
     xcb_flush(x11);
 }
 
