@@ -130,18 +130,6 @@ start_desktop() {
     esac
 }
 
-# Starts a PulseAudio server with a null sink named $1, the default sink, in a runtime directory of
-# its own that XDG_RUNTIME_DIR names for the program and for pactl and parec.
-start_sound_server() {
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-        --load="module-null-sink sink_name=$1" --load="module-native-protocol-unix" >/dev/null 2>&1 &
-    started_pids+=($!)
-    wait_until 100 pactl info || fail "PulseAudio did not start"
-    pactl set-default-sink "$1"
-}
-
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
 # main window; sets tiktora_pid and window_id. The program's stderr goes to the file named by
 # tiktora_errors where that is set.
@@ -296,4 +284,50 @@ pixel_at() {
 # Whether the alarm hour label is opaque (orange behind its digits), as the ringing makes it by turns.
 hour_label_is_opaque() {
     [ "$(pixel_at 143 313)" = ff8000 ]
+}
+
+# Starts a PulseAudio server with a null sink, $1 or tiktora_test, as the default output of the programs
+# started after it; recording its monitor hears what they play. A stream of silence plays on it
+# throughout: an idle null sink runs with blocks of seconds, its monitor then delivers nothing for
+# about 2 s after a recorder connects, and a stream that starts meanwhile is held up as long.
+start_sound_server() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=${1:-tiktora_test}" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 100 pactl info || fail "PulseAudio did not start"
+    pactl set-default-sink "${1:-tiktora_test}"
+    pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
+    started_pids+=($!)
+}
+
+# Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
+# once the recording has begun.
+start_recording() {
+    parec -d tiktora_test.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    recording_pid=$!
+    started_pids+=("$recording_pid")
+    wait_until 50 test -s "$1" || fail "parec records nothing"
+}
+
+stop_recording() {
+    kill "$recording_pid"
+    wait "$recording_pid" 2>/dev/null || true
+}
+
+# Checks the tones of a recording with tones.py; its options follow the file.
+expect_tones() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/tones.py" "$@" || fail "the tones heard are not the ones asked for"
+}
+
+# Starts the sound server, the desktop and the program at faked wall-clock time $1, and arms the
+# alarm: never stepped, it stands at 12 o'clock and rings from 12:00:00.
+start_armed_with_sound() {
+    start_sound_server
+    start_x_server
+    start_window_manager
+    fake_time_at "$1"
+    start_tiktora "${faked_time[@]}"
+    click_at 232 316 # "Alarm"
 }

@@ -8,14 +8,7 @@
 # server, and ringing again is heard through a new one.
 source "$(dirname "$0")/lib.sh"
 
-start_sound_server tiktora_test
-
-start_x_server
-start_window_manager
-# Never stepped, the alarm stands at 12 o'clock and rings from 12:00:00.
-fake_time_at "2026-12-12 11:59:57"
-start_tiktora "${faked_time[@]}"
-click_at 232 316 # "Alarm"
+start_armed_with_sound "2026-12-12 11:59:57"
 
 # Records the sound server's output until the title shows the given time, and checks that the
 # recording holds the ringing.
@@ -35,8 +28,9 @@ expect_ringing_heard_until() {
     awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not about 880 Hz"
 }
 
+# The program's streams on the sound server (the test's stream of silence is not one of them).
 sound_streams() {
-    pactl list short sink-inputs | wc -l
+    pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
 }
 
 no_sound_stream() {

@@ -5,22 +5,16 @@
 
 #include "ui/qt/tone_output.h"
 
-#include <QByteArray>
 #include <QObject>
-#include <QTimer>
-#include <memory>
-
-class QAudioSink;
-class QIODevice;
+#include <QThread>
 
 namespace tiktora {
 
-// The alarm's beep: a short soft-edged tone played through the desktop's sound server. An audio
-// output is opened at a beep and kept open while beeps follow; each beep writes its samples to it, so
-// five beeps a second neither stutter nor wait on the sound system. A new output takes a moment to
-// connect to the sound server and drops what is written before, so a beep in that moment is held
-// until it has connected. An open output wakes the program many times a second even when it plays
-// only silence, so it is closed once no beep has come for a while.
+class ToneStream;
+
+// The alarm's beep: a short soft-edged tone played through the desktop's sound server. The audio
+// output lives on a thread of its own, so a beep only hands the work over and returns at once: the
+// ring step never waits on the sound system, not even while an output opens.
 class AudioBeeper final : public QObject, public ToneOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TIKTORA_TONE_OUTPUT_IID)
@@ -29,22 +23,13 @@ class AudioBeeper final : public QObject, public ToneOutput {
 public:
     AudioBeeper();
     ~AudioBeeper() override;
+    Q_DISABLE_COPY_MOVE(AudioBeeper)
 
     bool beep() override;
 
 private:
-    void openOutput();
-    void closeOutput();
-    void play();
-
-    QByteArray tone;
-    QByteArray silence;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* stream = nullptr;
-    bool outputTried = false;
-    QTimer connecting;
-    bool beepHeld = false;
-    QTimer quiet;
+    QThread soundThread;
+    ToneStream* stream; // lives on soundThread, which deletes it when it finishes
 };
 
 } // namespace tiktora

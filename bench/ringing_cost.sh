@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the clock costs while its alarm rings, with and without libfaketime. On a private Xvfb with
+# openbox and a PulseAudio null sink (the system tests' set-up, tests/system/lib.sh), the clock rings
+# three times, each measured over SECONDS inside the alarm minute:
+#   faked clock, null sink  libfaketime starts its wall clock at 11:59:55 and the alarm, armed and
+#                           never stepped, rings from 12:00:00; libfaketime answers every reading of
+#                           the clock, and its work is part of the figure
+#   real clock, null sink   no libfaketime: the alarm is stepped to the coming minute of the real
+#                           clock and rings through it
+#   real clock, X bell      the same with no sound server, so that the beep is the X bell: what the
+#                           ring step costs without the sound output
+# For each: core_% is the time its threads spent on a CPU (the scheduler's own count,
+# /proc/PID/task/*/schedstat) as a share of one core, and wakeups/s their context switches a second;
+# then the same split by thread.
+#
+# Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20]
+source "$(dirname "$0")/../tests/system/lib.sh"
+
+readonly seconds=${2:-20}
+[[ $seconds =~ ^[1-9][0-9]*$ && $seconds -le 50 ]] || fail "SECONDS must be 1 to 50"
+
+# Prints "name on_cpu_ns switches" for each thread of process $1.
+thread_counters() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v name="$(cat "$task/comm")" -v cpu="$(cut -d ' ' -f 1 "$task/schedstat")" \
+            '/ctxt_switches/ {n += $2} END {printf "%s %s %d\n", name, cpu, n}' "$task/status"
+    done
+}
+
+# Measures the program over `seconds` and prints its cost, whole and by thread, under label $1.
+measure() {
+    local before after
+    before=$(thread_counters "$tiktora_pid")
+    sleep "$seconds"
+    after=$(thread_counters "$tiktora_pid")
+    awk -v label="$1" -v seconds="$seconds" '
+        FNR == NR { cpu[$1] -= $2; switches[$1] -= $3; next }
+        { cpu[$1] += $2; switches[$1] += $3 }
+        END {
+            for (name in cpu) { total_cpu += cpu[name]; total_switches += switches[name] }
+            printf "%-26s core_%% %5.2f  wakeups/s %6.1f   by thread:", label,
+                total_cpu / seconds / 1e7, total_switches / seconds
+            for (name in cpu) printf "  %s %.2f%%/%.0f", name, cpu[name] / seconds / 1e7, switches[name] / seconds
+            printf "\n"
+        }' <(echo "$before") <(echo "$after")
+}
+
+# Arms the alarm and steps it to the minute that begins next on the real clock.
+arm_for_coming_minute() {
+    local hour minute
+    read -r hour minute <<<"$(date -d '+1 minute' '+%-I %-M')"
+    click_at 232 316 # "Alarm"
+    xdotool mousemove --window "$window_id" 88 316 click --repeat $((hour % 12)) --delay 30 1  # "Alarm hour"
+    xdotool mousemove --window "$window_id" 376 316 click --repeat "$minute" --delay 30 1      # "Alarm minutes"
+    wait_until 700 title_shows "$(date -d '+1 minute' '+%H:%M'):01" || fail "the coming minute did not come"
+}
+
+stop_tiktora() {
+    kill "$tiktora_pid"
+    wait "$tiktora_pid" 2>/dev/null || true
+}
+
+start_sound_server
+start_x_server
+start_window_manager
+tiktora_errors=/dev/null
+
+fake_time_at "2026-12-12 11:59:55"
+start_tiktora "${faked_time[@]}"
+click_at 232 316 # "Alarm"
+wait_until 100 title_shows 12:00:01 || fail "the faked clock did not reach 12:00:01"
+measure "faked clock, null sink"
+stop_tiktora
+
+(( $(date +%-S) < 60 - seconds - 5 )) || sleep $((60 - $(date +%-S) + 1)) # the whole span inside one minute
+start_tiktora
+arm_for_coming_minute
+measure "real clock, null sink"
+stop_tiktora
+
+start_tiktora PULSE_SERVER=unix:/nonexistent
+arm_for_coming_minute
+measure "real clock, X bell"
+stop_tiktora

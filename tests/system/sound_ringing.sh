@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The first beeps of a ringing are all heard: armed a few seconds before the alarm minute, so that
+# the output opened by the arming beep has closed again, the clock rings from 12:00:00 and the first
+# two seconds of it hold ten tones, one every 200 ms.
+#
+# How far apart two tones begin strays from 200 ms by the ring step's timer (a coarse Qt timer, up
+# to 5% early or late) and by the sound server, which starts a stream that has run dry at its next
+# block. Measured under the null sink over 50 s of ringing, 250 tones: 224 gaps of 200 ms, 23 of 190
+# or 210 (the 10 ms of the windows that find the tones), one of 150 and one of 250 (a late ring step).
+source "$(dirname "$0")/lib.sh"
+
+start_armed_with_sound "2026-12-12 11:59:54"
+
+recording=$(mktemp)
+wait_until 100 title_shows 11:59:57 || fail "the clock did not reach 11:59:57"
+start_recording "$recording"
+wait_until 100 title_shows 12:00:03 || fail "the clock did not reach 12:00:03"
+stop_recording
+expect_tones "$recording" --first-ms 2000 --count 10 --spacing-ms 200 --jitter-ms 30
+pass "the first two seconds of the ringing are heard as ten tones, 200 ms apart"

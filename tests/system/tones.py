@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tiktora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Finds the beeps in a recording of the sound server's output and checks them.
+
+The recording is raw 16-bit signed little-endian mono at 48 kHz, as parec writes it. It is cut into
+10 ms windows; a window is loud when its mean absolute sample is above a level that a 880 Hz tone at
+half of full scale passes with a wide margin and silence never reaches. A tone begins at a loud
+window that follows a quiet one, so two tones with no quiet window between them count as one.
+
+Prints the tones found, then checks what the options ask and exits 1 when a check fails.
+"""
+
+import argparse
+import array
+import sys
+
+SAMPLE_RATE = 48000
+WINDOW_MS = 10
+WINDOW_SAMPLES = SAMPLE_RATE * WINDOW_MS // 1000
+LOUD_LEVEL = 2000  # a tone at half of full scale averages about 10,000 once faded in
+
+
+def read_samples(path):
+    samples = array.array("h")
+    with open(path, "rb") as recording:
+        data = recording.read()
+    samples.frombytes(data[: len(data) - len(data) % samples.itemsize])
+    if sys.byteorder != "little":
+        samples.byteswap()
+    return samples
+
+
+def loud_windows(samples):
+    for start in range(0, len(samples) - WINDOW_SAMPLES + 1, WINDOW_SAMPLES):
+        window = samples[start : start + WINDOW_SAMPLES]
+        yield sum(abs(sample) for sample in window) / WINDOW_SAMPLES > LOUD_LEVEL
+
+
+def tones(samples):
+    """The tones as (onset, length) pairs in milliseconds from the start of the recording."""
+    found = []
+    was_loud = False
+    for index, loud in enumerate(loud_windows(samples)):
+        if loud and not was_loud:
+            found.append([index * WINDOW_MS, 0])
+        if loud:
+            found[-1][1] += WINDOW_MS
+        was_loud = loud
+    return [tuple(tone) for tone in found]
+
+
+def problems(found, arguments):
+    """What the options ask for and the tones do not give."""
+    if arguments.count is not None and len(found) != arguments.count:
+        yield f"{len(found)} tones, not {arguments.count}"
+    if arguments.spacing_ms is not None:
+        onsets = [onset for onset, _ in found]
+        for earlier, later in zip(onsets, onsets[1:]):
+            if abs(later - earlier - arguments.spacing_ms) > arguments.jitter_ms:
+                yield (f"tones at {earlier} and {later} ms are {later - earlier} ms apart, not "
+                       f"{arguments.spacing_ms} +- {arguments.jitter_ms}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("recording")
+    parser.add_argument("--count", type=int, help="how many tones there must be")
+    parser.add_argument("--mark-bytes", type=int, default=0,
+                        help="a moment, given as the size the recording file had then")
+    parser.add_argument("--from-ms", type=int, default=0,
+                        help="look only at the tones that begin this long after that moment")
+    parser.add_argument("--first-ms", type=int,
+                        help="look only at the tones that begin this long after the first one begins")
+    parser.add_argument("--spacing-ms", type=int, help="how far apart consecutive tones must begin")
+    parser.add_argument("--jitter-ms", type=int, default=0, help="how far the spacing may stray")
+    arguments = parser.parse_args()
+
+    found = [tone for tone in tones(read_samples(arguments.recording)) 
+             if tone[0] >= arguments.mark_bytes * 1000 // (SAMPLE_RATE * 2) + arguments.from_ms]
+    if arguments.first_ms is not None and found:
+        found = [tone for tone in found if tone[0] - found[0][0] < arguments.first_ms]
+    print(f"{len(found)} tones (onset/length in ms): " + " ".join(f"{onset}/{length}" for onset, length in found))
+    failed = False
+    for problem in problems(found, arguments):
+        print(f"FAIL: {problem}", file=sys.stderr)
+        failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
