@@ -11,8 +11,8 @@ constexpr std::size_t TitleIndent = 70;
 
 Form2::Form2()
     : caption(std::string(TitleIndent, ' ') + "Творчески колектив"),
-      Picture2("Picture2", 1, {480, 5280, 7860, 2430}, "team.jpg", 1, PictureBox::Border::Standard),
-      Picture1("Picture1", 2, {0, 0, 8745, 4875}, "credits.jpg", 0, PictureBox::Border::Standard)
+      Picture2("Picture2", {480, 5280, 7860, 2430}, "team.jpg", 1, PictureBox::Border::Standard),
+      Picture1("Picture1", {0, 0, 8745, 4875}, "credits.jpg", 0, PictureBox::Border::Standard)
 {
 }
 

@@ -24,7 +24,7 @@ public:
     // 70 spaces, then "Творчески колектив" ("creative team").
     const std::string caption;
     const Rgb back{255, 128, 0};
-    const Font font{"Arial", 12, false, CyrillicCharset};
+    const Font font{"Arial", 12, false};
     const std::string_view icon = "warning.ico";
 
     // In list order: the earlier one is on top.

@@ -39,12 +39,7 @@ struct Font {
     std::string_view family;
     double points;
     bool bold;
-    int charset;
 };
-
-constexpr int CyrillicCharset = 204;
-
-enum class ControlKind { Button, Label, TextBox, Frame, PictureBox, CircleShape, Line, Timer };
 
 struct TwipsRect {
     Twips left;
@@ -55,42 +50,36 @@ struct TwipsRect {
 
 class Frame;
 
-// What every control has: its name, its kind and its place in the window's control list
-// (1 is on top and takes the click where controls overlap).
+// What every control has: its name, the frame that holds it and whether it is shown.
 class Control {
 public:
-    virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string_view name;
-    const ControlKind kind;
-    const int listPlace;
+    const Frame* const container; // nullptr: the control lies directly on the window
     bool visible;
 
 protected:
-    Control(std::string_view controlName, ControlKind controlKind, int place, bool isVisible)
+    Control(std::string_view controlName, const Frame* parent, bool isVisible)
         : name(controlName),
-          kind(controlKind),
-          listPlace(place),
+          container(parent),
           visible(isVisible)
     {
     }
+    ~Control() = default;
 };
 
 // A control that occupies a rectangle of its container and may take part in the tab order.
 class BoxControl : public Control {
 public:
-    const Frame* const container; // nullptr: the control lies directly on the window
     const TwipsRect box;
     const int tabIndex; // NoTabIndex for shapes, which carry none
     static constexpr int NoTabIndex = -1;
 
 protected:
-    BoxControl(std::string_view controlName, ControlKind controlKind, int place, bool isVisible, const Frame* parent,
-               TwipsRect rect, int tab)
-        : Control(controlName, controlKind, place, isVisible),
-          container(parent),
+    BoxControl(std::string_view controlName, bool isVisible, const Frame* parent, TwipsRect rect, int tab)
+        : Control(controlName, parent, isVisible),
           box(rect),
           tabIndex(tab)
     {
@@ -100,9 +89,9 @@ protected:
 // A push button in the graphical style: its face is filled with its face colour.
 class Button final : public BoxControl {
 public:
-    Button(std::string_view controlName, int place, const Frame* parent, TwipsRect rect, std::string text,
-           Colour faceColour, std::optional<Font> ownFont, int tab)
-        : BoxControl(controlName, ControlKind::Button, place, true, parent, rect, tab),
+    Button(std::string_view controlName, const Frame* parent, TwipsRect rect, std::string text, Colour faceColour,
+           std::optional<Font> ownFont, int tab)
+        : BoxControl(controlName, true, parent, rect, tab),
           caption(std::move(text)),
           face(faceColour),
           font(ownFont)
@@ -127,9 +116,9 @@ public:
         std::optional<Font> font;
     };
 
-    Label(std::string_view controlName, int place, const Frame* parent, TwipsRect rect, std::string text,
-          const Style& labelStyle, int tab)
-        : BoxControl(controlName, ControlKind::Label, place, true, parent, rect, tab),
+    Label(std::string_view controlName, const Frame* parent, TwipsRect rect, std::string text, const Style& labelStyle,
+          int tab)
+        : BoxControl(controlName, true, parent, rect, tab),
           caption(std::move(text)),
           style(labelStyle)
     {
@@ -143,8 +132,8 @@ public:
 // A single-line text box; the main window's are hidden stores for numbers written as text.
 class TextBox final : public BoxControl {
 public:
-    TextBox(std::string_view controlName, int place, TwipsRect rect, std::string initialText, int tab)
-        : BoxControl(controlName, ControlKind::TextBox, place, false, nullptr, rect, tab),
+    TextBox(std::string_view controlName, TwipsRect rect, std::string initialText, int tab)
+        : BoxControl(controlName, false, nullptr, rect, tab),
           text(std::move(initialText))
     {
     }
@@ -155,8 +144,8 @@ public:
 // A panel that contains its children, clips them to its rectangle and hides them with itself.
 class Frame final : public BoxControl {
 public:
-    Frame(std::string_view controlName, int place, TwipsRect rect, Colour backColour, int tab)
-        : BoxControl(controlName, ControlKind::Frame, place, false, nullptr, rect, tab),
+    Frame(std::string_view controlName, TwipsRect rect, Colour backColour, int tab)
+        : BoxControl(controlName, false, nullptr, rect, tab),
           back(backColour)
     {
     }
@@ -170,9 +159,9 @@ public:
     // Standard: the toolkit's sunken border, 2 pixels on each side.
     enum class Border { None, Standard };
 
-    PictureBox(std::string_view controlName, int place, TwipsRect rect, std::string_view imageResource, int tab,
+    PictureBox(std::string_view controlName, TwipsRect rect, std::string_view imageResource, int tab,
                Border pictureBorder)
-        : BoxControl(controlName, ControlKind::PictureBox, place, true, nullptr, rect, tab),
+        : BoxControl(controlName, true, nullptr, rect, tab),
           image(imageResource),
           border(pictureBorder)
     {
@@ -185,9 +174,8 @@ public:
 // A circle of diameter min(width, height) centred in its box, with an outline and an optional fill.
 class CircleShape final : public BoxControl {
 public:
-    CircleShape(std::string_view controlName, int place, TwipsRect rect, int outlinePixels,
-                std::optional<Colour> fillColour)
-        : BoxControl(controlName, ControlKind::CircleShape, place, true, nullptr, rect, NoTabIndex),
+    CircleShape(std::string_view controlName, TwipsRect rect, int outlinePixels, std::optional<Colour> fillColour)
+        : BoxControl(controlName, true, nullptr, rect, NoTabIndex),
           outlineWidth(outlinePixels),
           fill(fillColour)
     {
@@ -201,8 +189,8 @@ public:
 // A straight line from (x1, y1) to (x2, y2); the hands of the clock.
 class Line final : public Control {
 public:
-    Line(std::string_view controlName, int place, Rgb lineColour, int widthPixels, float endY)
-        : Control(controlName, ControlKind::Line, place, false),
+    Line(std::string_view controlName, Rgb lineColour, int widthPixels, float endY)
+        : Control(controlName, nullptr, false),
           y2(endY),
           colour(lineColour),
           width(widthPixels)
@@ -220,17 +208,37 @@ public:
     const int width;
 };
 
-class Timer final : public Control {
+// Invisible; raises its timer event while enabled. When the events come is the host's business:
+// the clock tick follows the wall-clock second.
+class Timer : public Control {
 public:
-    Timer(std::string_view controlName, int place, int intervalMilliseconds, bool isEnabled)
-        : Control(controlName, ControlKind::Timer, place, false),
-          interval(intervalMilliseconds),
-          enabled(isEnabled)
+    Timer(std::string_view controlName, bool isEnabled) : Control(controlName, nullptr, false), enabled(isEnabled) {}
+
+    bool enabled;
+};
+
+// A timer that raises its event every interval milliseconds while enabled.
+class IntervalTimer final : public Timer {
+public:
+    IntervalTimer(std::string_view controlName, int intervalMilliseconds, bool isEnabled)
+        : Timer(controlName, isEnabled),
+          interval(intervalMilliseconds)
     {
     }
 
     const int interval;
-    bool enabled;
 };
+
+// One control of whatever kind. Code that treats the kinds each in its own way visits it with one
+// lambda per kind (Overloaded), so that a kind it forgets fails to compile.
+using AnyControl = std::variant<const Button*, const Label*, const TextBox*, const Frame*, const PictureBox*,
+                                const CircleShape*, const Line*, const Timer*>;
+
+// The part that a control held in a variant of kinds shares with the other kinds: Control, or
+// BoxControl where every kind is one.
+template <class Base, class... Kinds> [[nodiscard]] const Base& baseOf(const std::variant<const Kinds*...>& control)
+{
+    return *std::visit([](const Base* base) { return base; }, control);
+}
 
 } // namespace tiktora

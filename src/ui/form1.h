@@ -22,9 +22,6 @@ public:
     static constexpr int ControlCount = 47;
     static constexpr Twips ClientWidth = 7845;
     static constexpr Twips ClientHeight = 5295;
-    // The client area's place on the screen at start, which puts the outer frame at the top-left corner.
-    static constexpr Twips InitialClientLeft = 45;
-    static constexpr Twips InitialClientTop = 330;
 
     std::string caption = "Tiktora";
     const Colour back = SystemColour::ApplicationWorkspace;
@@ -37,21 +34,21 @@ public:
     // The controls, in the window's control list order: the earlier one is on top.
     Button Command6;
     Button Command4;
-    Timer Timer1;
+    IntervalTimer Timer1; // rings the alarm: one ring step every 200 ms
     Button Command3;
     Frame Frame1;
     Button Command2;
     Button Command1;
-    Label Text5;
-    Label Text6;
+    Label Text5; // a label, not a text box: the alarm hour, "0" at start, then "1" to "12" (more after carries)
+    Label Text6; // a label, not a text box: the alarm minutes, "0" to "59"
     Label Label2;
     Label Label1;
-    TextBox Text4;
-    Timer Timer4;
+    TextBox Text4; // hidden store: the alarm angle, written by each tick
+    Timer Timer4;  // the clock tick, on each wall-clock second
     PictureBox Picture1;
-    TextBox Text3;
-    TextBox Text2;
-    TextBox Text1;
+    TextBox Text3; // hidden store: the hour hand's angle, written at start and by each tick
+    TextBox Text2; // hidden store: the minute hand's angle, written by each tick
+    TextBox Text1; // hidden store: the second hand's angle, written by each tick
     Label Label14;
     Label Label13;
     Label Label12;
@@ -77,17 +74,17 @@ public:
     CircleShape Shape3;
     CircleShape Shape2;
     CircleShape Shape14;
-    Line s2;
-    Line s1;
-    Line s3;
-    Line s;
+    Line s2; // the hour hand
+    Line s1; // the minute hand
+    Line s3; // the alarm hand, shown while the alarm is armed or being set
+    Line s;  // the second hand
     CircleShape Shape1;
 
     // Every control, first in the list (topmost) first.
-    [[nodiscard]] const std::array<Control*, ControlCount>& controls() const { return controlList; }
+    [[nodiscard]] const std::array<AnyControl, ControlCount>& controls() const { return controlList; }
 
 private:
-    std::array<Control*, ControlCount> controlList;
+    std::array<AnyControl, ControlCount> controlList;
 };
 
 } // namespace tiktora

@@ -11,7 +11,7 @@ namespace {
 // A hand as laid out: it starts at the dial's pivot (3660, 2380).
 Line handAtPivot()
 {
-    return Line("hand", 1, Rgb{0, 0, 0}, 1, 1440);
+    return Line("hand", Rgb{0, 0, 0}, 1, 1440);
 }
 
 struct PlacedEnd {

@@ -83,10 +83,10 @@ void AccessibilityTest::buttonsAreNamedForWhatTheyDo()
 {
     QFETCH(QString, button);
     const auto& controls = host->model().controls();
-    const Control* control = *std::find_if(controls.begin(), controls.end(), [&button](const Control* each) {
-        return QString::fromUtf8(each->name) == button;
+    const AnyControl control = *std::find_if(controls.begin(), controls.end(), [&button](const AnyControl& each) {
+        return QString::fromUtf8(baseOf<Control>(each).name) == button;
     });
-    QAccessibleInterface* accessible = accessibleFor(*control);
+    QAccessibleInterface* accessible = accessibleFor(baseOf<Control>(control));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QTEST(accessible->text(QAccessible::Name), "name");

@@ -55,7 +55,7 @@ private slots:
 
 private:
     [[nodiscard]] QWidget* widgetFor(const Control& control) const { return host->window().widgetFor(control); }
-    [[nodiscard]] const Control* controlNamed(const QString& name) const;
+    [[nodiscard]] const AnyControl* controlNamed(const QString& name) const;
     [[nodiscard]] QImage rendered() const { return host->window().grab().toImage(); }
     void arm();
 
@@ -76,6 +76,20 @@ const QColor SecondRed(255, 0, 0);
 QPoint fromPivot(double right, double down)
 {
     return QPointF(PivotX + right, PivotY + down).toPoint();
+}
+
+// The control as its container paints it; nullopt for one shown by a widget, or not shown at all.
+std::optional<WindowlessControl> painted(AnyControl control)
+{
+    return std::visit(
+        [](const auto* each) -> std::optional<WindowlessControl> {
+            if constexpr (std::is_convertible_v<decltype(each), WindowlessControl>) {
+                return each;
+            } else {
+                return std::nullopt;
+            }
+        },
+        control);
 }
 
 // Antialiased, a pixel that a black outline or fill mostly covers is at least four fifths
@@ -219,12 +233,13 @@ void Form1WindowTest::cleanup()
     host.reset();
 }
 
-const Control* Form1WindowTest::controlNamed(const QString& name) const
+const AnyControl* Form1WindowTest::controlNamed(const QString& name) const
 {
     const auto& controls = host->model().controls();
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&name](const Control* each) { return QString::fromUtf8(each->name) == name; });
-    return found == controls.end() ? nullptr : *found;
+    const auto found = std::find_if(controls.begin(), controls.end(), [&name](const AnyControl& each) {
+        return QString::fromUtf8(baseOf<Control>(each).name) == name;
+    });
+    return found == controls.end() ? nullptr : &*found;
 }
 
 void Form1WindowTest::arm()
@@ -275,11 +290,10 @@ void Form1WindowTest::layoutMatchesTheTables()
     QFETCH(bool, visible);
     QFETCH(QString, text);
 
-    const Control* found = controlNamed(name);
+    const AnyControl* found = controlNamed(name);
     QVERIFY(found != nullptr);
-    const Control& control = *found;
 
-    if (QWidget* widget = widgetFor(control)) {
+    if (QWidget* widget = widgetFor(baseOf<Control>(*found))) {
         QCOMPARE(widget->geometry(), pixels);
         QCOMPARE(!widget->isHidden(), visible);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -288,7 +302,9 @@ void Form1WindowTest::layoutMatchesTheTables()
             QCOMPARE(textBox->text(), text);
         }
     } else {
-        const Appearance appearance = ControlPainter(QPalette()).appearanceOf(control);
+        const std::optional<WindowlessControl> windowless = painted(*found);
+        QVERIFY(windowless.has_value());
+        const Appearance appearance = ControlPainter(QPalette()).appearanceOf(*windowless);
         QCOMPARE(appearance.geometry.toRect(), pixels);
         QCOMPARE(appearance.visible, visible);
     }
@@ -591,9 +607,9 @@ void Form1WindowTest::controlFontsKeepTheirFractionalSizes()
     QFETCH(QString, name);
     QFETCH(double, points);
     QFETCH(bool, bold);
-    const Control* control = controlNamed(name);
+    const AnyControl* control = controlNamed(name);
     QVERIFY(control != nullptr);
-    const QFont font = widgetFor(*control)->font();
+    const QFont font = widgetFor(baseOf<Control>(*control))->font();
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
 }
@@ -624,9 +640,9 @@ void Form1WindowTest::buttonFacesShowTheirColour()
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     arm();
-    const Control* control = controlNamed(name);
+    const AnyControl* control = controlNamed(name);
     QVERIFY(control != nullptr);
-    QWidget* button = widgetFor(*control);
+    QWidget* button = widgetFor(baseOf<Control>(*control));
     const QImage shown = button->grab().toImage();
 
     // The style shades a face (Fusion with a gradient), so the face colour itself need not be in any
@@ -654,9 +670,9 @@ void Form1WindowTest::labelsGrowToTheRightOfTheirLeftEdge()
 {
     Form1 form;
     const ControlPainter painter{QPalette()};
-    const QRectF one = painter.appearanceOf(form.Text5).geometry;
+    const QRectF one = painter.appearanceOf(&form.Text5).geometry;
     form.Text5.caption = "12";
-    const QRectF twelve = painter.appearanceOf(form.Text5).geometry;
+    const QRectF twelve = painter.appearanceOf(&form.Text5).geometry;
     QCOMPARE(one.left(), 86.0);
     QCOMPARE(twelve.left(), 86.0);
     QVERIFY(twelve.width() > one.width());

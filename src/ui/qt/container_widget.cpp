@@ -19,24 +19,24 @@ ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QImage bac
     setAutoFillBackground(true);
 }
 
-void ContainerWidget::addWindowless(const Control& control)
+void ContainerWidget::addWindowless(WindowlessControl control)
 {
-    paintedControls.insert(paintedControls.begin(), {&control, controlPainter.appearanceOf(control)});
+    paintedControls.insert(paintedControls.begin(), {control, controlPainter.appearanceOf(control)});
 }
 
 void ContainerWidget::syncWindowless()
 {
     QRect changed;
     for (PaintedControl& painted : paintedControls) {
-        Appearance now = controlPainter.appearanceOf(*painted.control);
+        Appearance now = controlPainter.appearanceOf(painted.control);
         if (now == painted.shown) {
             continue;
         }
         if (painted.shown.visible) {
-            changed |= ControlPainter::paintedBounds(*painted.control, painted.shown);
+            changed |= ControlPainter::paintedBounds(painted.control, painted.shown);
         }
         if (now.visible) {
-            changed |= ControlPainter::paintedBounds(*painted.control, now);
+            changed |= ControlPainter::paintedBounds(painted.control, now);
         }
         painted.shown = std::move(now);
     }
@@ -55,8 +55,8 @@ void ContainerWidget::paintEvent(QPaintEvent* event)
     }
     for (const PaintedControl& painted : paintedControls) {
         if (painted.shown.visible
-            && ControlPainter::paintedBounds(*painted.control, painted.shown).intersects(event->rect())) {
-            controlPainter.paint(painter, *painted.control);
+            && ControlPainter::paintedBounds(painted.control, painted.shown).intersects(event->rect())) {
+            controlPainter.paint(painter, painted.control);
         }
     }
 }

@@ -23,7 +23,7 @@ public:
 
     // Adds a windowless control beneath all the ones added before: controls come in list order,
     // topmost first.
-    void addWindowless(const Control& control);
+    void addWindowless(WindowlessControl control);
     // Schedules a repaint of the box around those controls whose appearance changed since the last
     // call, where they were and where they are now. A tick's changes lie close together (a hand's old
     // and new places overlap), so the box is barely larger than its pieces, and one rectangle is
@@ -35,7 +35,7 @@ protected:
 
 private:
     struct PaintedControl {
-        const Control* control;
+        WindowlessControl control;
         Appearance shown;
     };
 

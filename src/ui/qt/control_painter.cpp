@@ -3,6 +3,7 @@
 
 #include "ui/qt/control_painter.h"
 
+#include "ui/overloaded.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/twips.h"
@@ -34,6 +35,16 @@ QString toQString(const std::string& text)
     return QString::fromStdString(text);
 }
 
+Appearance shapeAppearance(const CircleShape& shape)
+{
+    return {shape.visible, circleRect(shape), {}, false};
+}
+
+Appearance lineAppearance(const Line& line)
+{
+    return {line.visible, QRectF(toPixelCentre(line.x1, line.y1), toPixelCentre(line.x2, line.y2)), {}, false};
+}
+
 } // namespace
 
 ControlPainter::ControlPainter(QPalette palette) : palette(std::move(palette)) {}
@@ -48,58 +59,44 @@ QRectF ControlPainter::labelRect(const Label& label) const
     return {QPointF(toPixels(label.box.left), toPixels(label.box.top)), measured.size};
 }
 
-bool ControlPainter::isWindowless(const Control& control)
+Appearance ControlPainter::labelAppearance(const Label& label) const
 {
-    return control.kind == ControlKind::Label || control.kind == ControlKind::CircleShape
-           || control.kind == ControlKind::Line;
+    return {label.visible, labelRect(label), toQString(label.caption), label.opaque};
 }
 
-Appearance ControlPainter::appearanceOf(const Control& control) const
+Appearance ControlPainter::appearanceOf(WindowlessControl control) const
 {
-    switch (control.kind) {
-    case ControlKind::Label: {
-        const auto& label = static_cast<const Label&>(control);
-        return {label.visible, labelRect(label), toQString(label.caption), label.opaque};
-    }
-    case ControlKind::CircleShape:
-        return {control.visible, circleRect(static_cast<const CircleShape&>(control)), {}, false};
-    case ControlKind::Line: {
-        const auto& line = static_cast<const Line&>(control);
-        return {line.visible, QRectF(toPixelCentre(line.x1, line.y1), toPixelCentre(line.x2, line.y2)), {}, false};
-    }
-    default:
-        return {};
-    }
+    return std::visit(Overloaded{
+                          [this](const Label* label) { return labelAppearance(*label); },
+                          [](const CircleShape* shape) { return shapeAppearance(*shape); },
+                          [](const Line* line) { return lineAppearance(*line); },
+                      },
+                      control);
 }
 
-QRect ControlPainter::paintedBounds(const Control& control, const Appearance& appearance)
+QRect ControlPainter::paintedBounds(WindowlessControl control, const Appearance& appearance)
 {
-    double penWidth = 0;
-    if (control.kind == ControlKind::Line) {
-        penWidth = static_cast<const Line&>(control).width;
-    }
+    const double penWidth = std::visit(Overloaded{
+                                           [](const Label*) { return 0.0; },
+                                           [](const CircleShape*) { return 0.0; },
+                                           [](const Line* line) { return static_cast<double>(line->width); },
+                                       },
+                                       control);
     const double margin = penWidth / 2 + AntialiasMargin;
     return appearance.geometry.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
-void ControlPainter::paint(QPainter& painter, const Control& control) const
+void ControlPainter::paint(QPainter& painter, WindowlessControl control) const
 {
-    if (!control.visible) {
+    if (!baseOf<Control>(control).visible) {
         return;
     }
-    switch (control.kind) {
-    case ControlKind::Label:
-        paintLabel(painter, static_cast<const Label&>(control));
-        break;
-    case ControlKind::CircleShape:
-        paintShape(painter, static_cast<const CircleShape&>(control));
-        break;
-    case ControlKind::Line:
-        paintLine(painter, static_cast<const Line&>(control));
-        break;
-    default:
-        break;
-    }
+    std::visit(Overloaded{
+                   [this, &painter](const Label* label) { paintLabel(painter, *label); },
+                   [this, &painter](const CircleShape* shape) { paintShape(painter, *shape); },
+                   [&painter](const Line* line) { paintLine(painter, *line); },
+               },
+               control);
 }
 
 void ControlPainter::paintLabel(QPainter& painter, const Label& label) const

@@ -11,6 +11,7 @@
 #include <QString>
 #include <string>
 #include <unordered_map>
+#include <variant>
 
 class QPainter;
 
@@ -26,17 +27,19 @@ struct Appearance {
     friend bool operator==(const Appearance&, const Appearance&) = default;
 };
 
+// A control that has no widget of its own: its container paints it.
+using WindowlessControl = std::variant<const Label*, const CircleShape*, const Line*>;
+
 // Paints the windowless controls in their container's pixel coordinates, antialiased at their
 // pixel widths, so they stay crisp on a scaled screen.
 class ControlPainter final {
 public:
     explicit ControlPainter(QPalette palette);
 
-    [[nodiscard]] static bool isWindowless(const Control& control);
-    [[nodiscard]] Appearance appearanceOf(const Control& control) const;
+    [[nodiscard]] Appearance appearanceOf(WindowlessControl control) const;
     // Every pixel that painting the control in this appearance may touch.
-    [[nodiscard]] static QRect paintedBounds(const Control& control, const Appearance& appearance);
-    void paint(QPainter& painter, const Control& control) const;
+    [[nodiscard]] static QRect paintedBounds(WindowlessControl control, const Appearance& appearance);
+    void paint(QPainter& painter, WindowlessControl control) const;
 
 private:
     struct MeasuredCaption {
@@ -46,6 +49,7 @@ private:
 
     // A label sized to its text grows and shrinks to the right of its fixed left edge.
     [[nodiscard]] QRectF labelRect(const Label& label) const;
+    [[nodiscard]] Appearance labelAppearance(const Label& label) const;
     void paintLabel(QPainter& painter, const Label& label) const;
     void paintShape(QPainter& painter, const CircleShape& shape) const;
     static void paintLine(QPainter& painter, const Line& line);

@@ -3,6 +3,7 @@
 
 #include "ui/qt/form1_window.h"
 
+#include "ui/overloaded.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/container_widget.h"
@@ -40,7 +41,49 @@ QPushButton* createButton(const Button& button, QWidget* parent, QObject* keys)
     face.setColor(QPalette::Button, toQColor(button.face, face));
     widget->setPalette(face);
     widget->setFont(toQFont(button.font));
+    widget->setGeometry(toPixelRect(button.box));
     return widget;
+}
+
+QLineEdit* createTextBox(const TextBox& textBox, QWidget* parent)
+{
+    auto* widget = new QLineEdit(QString::fromStdString(textBox.text), parent);
+    widget->setGeometry(toPixelRect(textBox.box));
+    return widget;
+}
+
+void syncButton(const Button& button, QPushButton* widget)
+{
+    const QString caption = QString::fromStdString(button.caption);
+    if (widget->text() != caption) {
+        widget->setText(caption);
+        widget->setAccessibleName(accessibleButtonName(button));
+    }
+}
+
+void syncTextBox(const TextBox& textBox, QLineEdit* widget)
+{
+    // Only a shown text box is brought in step: a hidden one shows its text to nobody, and laying
+    // the text out on every tick would cost more than the tick itself.
+    if (!textBox.visible) {
+        return;
+    }
+    const QString text = QString::fromStdString(textBox.text);
+    if (widget->text() != text) {
+        widget->setText(text);
+    }
+}
+
+// The model's side of a windowed control, whatever its kind.
+template <class... Shown> const BoxControl& modelOf(const std::variant<Shown...>& controlWidget)
+{
+    return *std::visit([](const auto& shown) -> const BoxControl* { return shown.control; }, controlWidget);
+}
+
+// The widget of a windowed control, whatever its kind.
+template <class... Shown> QWidget* widgetOf(const std::variant<Shown...>& controlWidget)
+{
+    return std::visit([](const auto& shown) -> QWidget* { return shown.widget; }, controlWidget);
 }
 
 } // namespace
@@ -66,64 +109,62 @@ Form1Window::Form1Window(const Form1& model)
 
 void Form1Window::createControls()
 {
-    for (const Control* control : form.controls()) {
-        if (ControlPainter::isWindowless(*control)) {
-            containerOf(*control)->addWindowless(*control);
-        } else if (QWidget* widget = createWidget(*control, containerOf(*control))) {
-            controlWidgets.push_back({control, widget});
-        }
+    for (const AnyControl control : form.controls()) {
+        createControl(control);
     }
 }
 
-QWidget* Form1Window::createWidget(const Control& control, QWidget* parent)
+void Form1Window::createControl(AnyControl control)
 {
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case ControlKind::Button:
-        widget = createButton(static_cast<const Button&>(control), parent, enterPressesButtons);
-        break;
-    case ControlKind::TextBox:
-        widget = new QLineEdit(QString::fromStdString(static_cast<const TextBox&>(control).text), parent);
-        break;
-    case ControlKind::PictureBox:
-        widget = createPictureBox(static_cast<const PictureBox&>(control), parent);
-        break;
-    case ControlKind::Frame:
-        frame1 = new ContainerWidget(parent, toQColor(static_cast<const Frame&>(control).back, palette()));
-        widget = frame1;
-        break;
-    default:
-        return nullptr; // timers have no widget; the host runs them
-    }
-    if (control.kind != ControlKind::PictureBox) {
-        widget->setGeometry(toPixelRect(static_cast<const BoxControl&>(control).box));
-    }
-    widget->setVisible(control.visible);
+    ContainerWidget* container = containerOf(baseOf<Control>(control));
+    std::visit(
+        Overloaded{
+            [this, container](const Button* button) {
+                addWidget(button, createButton(*button, container, enterPressesButtons));
+            },
+            [this, container](const TextBox* textBox) { addWidget(textBox, createTextBox(*textBox, container)); },
+            [this, container](const PictureBox* picture) { addWidget(picture, createPictureBox(*picture, container)); },
+            [this, container](const Frame* frame) { addWidget(frame, createFrame(*frame, container)); },
+            // Labels, shapes and lines have no widget: their container paints them.
+            [container](WindowlessControl windowless) { container->addWindowless(windowless); },
+            [](const Timer*) {}, // timers have no widget; the host runs them
+        },
+        control);
+}
+
+ContainerWidget* Form1Window::createFrame(const Frame& frame, QWidget* parent)
+{
+    auto* widget = new ContainerWidget(parent, toQColor(frame.back, palette()));
+    widget->setGeometry(toPixelRect(frame.box));
+    frames.emplace(&frame, widget);
     return widget;
+}
+
+template <class Kind, class Widget> void Form1Window::addWidget(const Kind* control, Widget* widget)
+{
+    widget->setVisible(control->visible);
+    controlWidgets.push_back(Shown<Kind, Widget>{control, widget});
 }
 
 ContainerWidget* Form1Window::containerOf(const Control& control) const
 {
-    const auto* boxControl = dynamic_cast<const BoxControl*>(&control);
-    const bool inFrame = boxControl != nullptr && boxControl->container != nullptr;
-    return inFrame ? frame1 : client;
+    return control.container == nullptr ? client : frames.at(control.container);
 }
 
 void Form1Window::stackAndOrderWidgets()
 {
     // Raising from the bottom of the list up leaves the first control on top.
     std::for_each(controlWidgets.rbegin(), controlWidgets.rend(),
-                  [](const ControlWidget& each) { each.widget->raise(); });
+                  [](const ControlWidget& each) { widgetOf(each)->raise(); });
 
     std::vector<ControlWidget> focusable;
     std::copy_if(controlWidgets.begin(), controlWidgets.end(), std::back_inserter(focusable),
-                 [](const ControlWidget& each) { return each.widget->focusPolicy() & Qt::TabFocus; });
+                 [](const ControlWidget& each) { return widgetOf(each)->focusPolicy() & Qt::TabFocus; });
     std::sort(focusable.begin(), focusable.end(), [](const ControlWidget& left, const ControlWidget& right) {
-        return static_cast<const BoxControl*>(left.control)->tabIndex
-               < static_cast<const BoxControl*>(right.control)->tabIndex;
+        return modelOf(left).tabIndex < modelOf(right).tabIndex;
     });
     for (std::size_t i = 1; i < focusable.size(); ++i) {
-        setTabOrder(focusable[i - 1].widget, focusable[i].widget);
+        setTabOrder(widgetOf(focusable[i - 1]), widgetOf(focusable[i]));
     }
 }
 
@@ -141,39 +182,32 @@ void Form1Window::sync()
         syncWidget(controlWidget);
     }
     client->syncWindowless();
-    frame1->syncWindowless();
+    for (const auto& [frame, frameWidget] : frames) {
+        frameWidget->syncWindowless();
+    }
 }
 
 void Form1Window::syncWidget(const ControlWidget& controlWidget)
 {
-    const Control& control = *controlWidget.control;
-    QWidget* widget = controlWidget.widget;
-    if (widget->isHidden() == control.visible) {
-        widget->setVisible(control.visible);
+    const bool visible = modelOf(controlWidget).visible;
+    QWidget* widget = widgetOf(controlWidget);
+    if (widget->isHidden() == visible) {
+        widget->setVisible(visible);
     }
-    if (control.kind == ControlKind::Button) {
-        auto* button = static_cast<QPushButton*>(widget);
-        const QString caption = QString::fromStdString(static_cast<const Button&>(control).caption);
-        if (button->text() != caption) {
-            button->setText(caption);
-            button->setAccessibleName(accessibleButtonName(static_cast<const Button&>(control)));
-        }
-    } else if (control.kind == ControlKind::TextBox && control.visible) {
-        // Only a shown text box is brought in step: a hidden one shows its text to nobody, and laying
-        // the text out on every tick would cost more than the tick itself.
-        auto* textBox = static_cast<QLineEdit*>(widget);
-        const QString text = QString::fromStdString(static_cast<const TextBox&>(control).text);
-        if (textBox->text() != text) {
-            textBox->setText(text);
-        }
-    }
+    std::visit(Overloaded{
+                   [](const Shown<Button, QPushButton>& button) { syncButton(*button.control, button.widget); },
+                   [](const Shown<TextBox, QLineEdit>& textBox) { syncTextBox(*textBox.control, textBox.widget); },
+                   [](const Shown<PictureBox, QLabel>&) {},     // its picture never changes
+                   [](const Shown<Frame, ContainerWidget>&) {}, // shown or hidden, as above
+               },
+               controlWidget);
 }
 
 QWidget* Form1Window::widgetFor(const Control& control) const
 {
     const auto found = std::find_if(controlWidgets.begin(), controlWidgets.end(),
-                                    [&control](const ControlWidget& each) { return each.control == &control; });
-    return found == controlWidgets.end() ? nullptr : found->widget;
+                                    [&control](const ControlWidget& each) { return &modelOf(each) == &control; });
+    return found == controlWidgets.end() ? nullptr : widgetOf(*found);
 }
 
 void Form1Window::closeEvent(QCloseEvent* event)

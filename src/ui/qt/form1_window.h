@@ -7,7 +7,13 @@
 #include "ui/qt/quiet_title.h"
 
 #include <QWidget>
+#include <unordered_map>
+#include <variant>
 #include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tiktora {
 
@@ -36,13 +42,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct ControlWidget {
-        const Control* control;
-        QWidget* widget;
+    // A windowed control and the widget that shows it.
+    template <class Kind, class Widget> struct Shown {
+        const Kind* control;
+        Widget* widget;
     };
+    using ControlWidget = std::variant<Shown<Button, QPushButton>, Shown<TextBox, QLineEdit>, Shown<PictureBox, QLabel>,
+                                       Shown<Frame, ContainerWidget>>;
 
     void createControls();
-    QWidget* createWidget(const Control& control, QWidget* parent);
+    void createControl(AnyControl control);
+    ContainerWidget* createFrame(const Frame& frame, QWidget* parent);
+    template <class Kind, class Widget> void addWidget(const Kind* control, Widget* widget);
     [[nodiscard]] ContainerWidget* containerOf(const Control& control) const;
     void stackAndOrderWidgets();
     static void syncWidget(const ControlWidget& controlWidget);
@@ -50,7 +61,7 @@ private:
     const Form1& form;
     QObject* enterPressesButtons;
     ContainerWidget* client;
-    ContainerWidget* frame1 = nullptr;
+    std::unordered_map<const Frame*, ContainerWidget*> frames;
     // Written each second: the program need not hear of it.
     QuietTitle title{*this};
     std::vector<ControlWidget> controlWidgets; // in control list order
