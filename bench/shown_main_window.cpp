@@ -3,9 +3,6 @@
 
 #include "shown_main_window.h"
 
-#include "app/window_events.h"
-#include "clock/tick.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWindow>
@@ -35,10 +32,13 @@ void waitUntilExposed(QWidget& window)
 
 ShownMainWindow::ShownMainWindow()
     : now(MorningStart),
-      mainWindow(form),
-      platform(mainWindow, QLocale::c(), [this] { return readClock(); })
+      clock([this] { return readClock(); }),
+      text(QLocale::c()),
+      session(Desktop{clock, text, frame, beeper}, [] { return std::unique_ptr<CreditsWindow>(); }),
+      mainWindow(session.model())
 {
-    loadForm1(form, platform);
+    frame.attach(mainWindow);
+    session.load();
     mainWindow.sync();
     mainWindow.show();
     waitUntilExposed(mainWindow);
@@ -46,7 +46,7 @@ ShownMainWindow::ShownMainWindow()
 
 void ShownMainWindow::tick()
 {
-    tiktora::tick(form, platform);
+    session.tick();
     mainWindow.sync();
 }
 

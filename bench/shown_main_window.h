@@ -3,9 +3,12 @@
 
 #pragma once
 
-#include "ui/form1.h"
+#include "app/session.h"
+#include "clock/qt/qt_wall_clock.h"
+#include "ui/qt/beeper.h"
 #include "ui/qt/form1_window.h"
-#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_regional_text.h"
+#include "ui/qt/qt_window_frame.h"
 
 #include <QTime>
 
@@ -17,8 +20,8 @@ class ShownMainWindow final {
 public:
     ShownMainWindow();
 
-    // What the host does at each pulse of the tick timer: the handler, then the window brought in
-    // step with the model, which asks for a repaint of whatever changed.
+    // What the host does at each pulse of the tick timer: the session's tick, then the window brought
+    // in step with the model, which asks for a repaint of whatever changed.
     void tick();
 
     [[nodiscard]] Form1Window& window() { return mainWindow; }
@@ -27,9 +30,12 @@ private:
     QTime readClock();
 
     QTime now;
-    Form1 form;
+    QtWallClock clock;
+    QtRegionalText text;
+    QtWindowFrame frame;
+    Beeper beeper;
+    Session session;
     Form1Window mainWindow;
-    QtPlatform platform;
 };
 
 } // namespace tiktora::bench

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stepping_clock_platform.h"
-
-#include "app/window_events.h"
+#include "app/session.h"
 #include "clock/place_hand.h"
-#include "clock/tick.h"
+#include "fake_desktop.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +18,17 @@ constexpr LocalTime MorningStart{10, 31, 0};
 constexpr int SecondsRoundTheDial = 60;
 constexpr double DegreesPerSecond = 6;
 
-// The whole once-a-second handler: a clock reading, three hands, four numbers and the title as
-// text, and the alarm test; the clock moves on a second at each tick.
+// The whole once-a-second tick of the session: a clock reading, three hands, four numbers and the
+// title as text, and the alarm test; the fake clock moves on a second before each tick.
 void tickOnceASecond(benchmark::State& state)
 {
-    tiktora::bench::SteppingClockPlatform platform(MorningStart);
-    tiktora::Form1 form;
-    tiktora::loadForm1(form, platform);
+    tiktora::testing::FakeDesktop desktop(MorningStart);
+    tiktora::Session session(desktop.seams(), [] { return std::unique_ptr<tiktora::CreditsWindow>(); });
+    session.load();
     for (auto _ : state) {
-        tiktora::tick(form, platform);
-        benchmark::DoNotOptimize(form.caption.data());
+        desktop.clock.advance(1);
+        session.tick();
+        benchmark::DoNotOptimize(session.model().caption.data());
         benchmark::ClobberMemory();
     }
 }

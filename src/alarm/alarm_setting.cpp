@@ -17,14 +17,14 @@ constexpr double MinutesTakenOnCarry = 59; // "59" carries into the hour and lea
 constexpr double LastHourBeforeWrap = 11;
 constexpr double HoursTakenOnWrap = 11; // "12" wraps round to "1"
 
-double labelNumber(const Label& label, Platform& platform)
+double labelNumber(const Label& label, RegionalText& text)
 {
-    return platform.textNumber(label.caption);
+    return text.textNumber(label.caption);
 }
 
-void writeNumber(Label& label, Platform& platform, double value)
+void writeNumber(Label& label, RegionalText& text, double value)
 {
-    label.caption = platform.doubleText(value);
+    label.caption = text.doubleText(value);
 }
 
 // Shows the alarm hand, steps the angle and draws the hand from the stepped, unreduced angle.
@@ -43,34 +43,34 @@ void reduceAlarmAngle(Form1& form)
 }
 
 // "12" becomes "1"; "0" (never stepped) to "11" count up by one.
-void stepHourLabel(Label& hour, Platform& platform)
+void stepHourLabel(Label& hour, RegionalText& text)
 {
-    if (labelNumber(hour, platform) > LastHourBeforeWrap) {
-        writeNumber(hour, platform, labelNumber(hour, platform) - HoursTakenOnWrap);
+    if (labelNumber(hour, text) > LastHourBeforeWrap) {
+        writeNumber(hour, text, labelNumber(hour, text) - HoursTakenOnWrap);
     } else {
-        writeNumber(hour, platform, labelNumber(hour, platform) + 1);
+        writeNumber(hour, text, labelNumber(hour, text) + 1);
     }
 }
 
 } // namespace
 
-void clickCommand1(Form1& form, Platform& platform)
+void clickCommand1(Form1& form, RegionalText& text)
 {
     stepAlarmHand(form, MinuteStepDegrees);
-    if (labelNumber(form.Text6, platform) > LastMinuteBeforeCarry) {
-        writeNumber(form.Text6, platform, labelNumber(form.Text6, platform) - MinutesTakenOnCarry);
+    if (labelNumber(form.Text6, text) > LastMinuteBeforeCarry) {
+        writeNumber(form.Text6, text, labelNumber(form.Text6, text) - MinutesTakenOnCarry);
         // The carry follows the hour rule, so the hour never counts past "12".
-        stepHourLabel(form.Text5, platform);
+        stepHourLabel(form.Text5, text);
     } else {
-        writeNumber(form.Text6, platform, labelNumber(form.Text6, platform) + 1);
+        writeNumber(form.Text6, text, labelNumber(form.Text6, text) + 1);
     }
     reduceAlarmAngle(form);
 }
 
-void clickCommand2(Form1& form, Platform& platform)
+void clickCommand2(Form1& form, RegionalText& text)
 {
     stepAlarmHand(form, HourStepDegrees);
-    stepHourLabel(form.Text5, platform);
+    stepHourLabel(form.Text5, text);
     reduceAlarmAngle(form);
 }
 

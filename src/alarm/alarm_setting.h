@@ -4,15 +4,15 @@
 #pragma once
 
 #include "ui/form1.h"
-#include "ui/platform.h"
+#include "ui/regional_text.h"
 
 namespace tiktora {
 
 // "Alarm minutes": one minute on. Shows the alarm hand and draws it from the angle before it is
 // brought back under 360; "59" minutes carries into the hour by the hour rule.
-void clickCommand1(Form1& form, Platform& platform);
+void clickCommand1(Form1& form, RegionalText& text);
 
 // "Alarm hour": one hour on, "12" wrapping to "1".
-void clickCommand2(Form1& form, Platform& platform);
+void clickCommand2(Form1& form, RegionalText& text);
 
 } // namespace tiktora

@@ -3,6 +3,8 @@
 
 #include "alarm/ringing.h"
 
+#include "alarm/alarm_rule.h"
+
 namespace tiktora {
 
 namespace {
@@ -11,23 +13,23 @@ constexpr std::string_view ArmedCaption = "Stop";
 constexpr std::string_view DisarmedCaption = "Alarm";
 constexpr double ShakeTwips = 20;
 
-void shakeWindow(Platform& platform, double twips)
+void shakeWindow(WindowFrame& frame, double twips)
 {
-    platform.setWindowTop(static_cast<float>(platform.windowTop() + twips));
-    platform.setWindowLeft(static_cast<float>(platform.windowLeft() + twips));
+    frame.setWindowTop(static_cast<float>(frame.windowTop() + twips));
+    frame.setWindowLeft(static_cast<float>(frame.windowLeft() + twips));
 }
 
-void shakeOut(Form1& form, Platform& platform)
+void shakeOut(Form1& form, WindowFrame& frame)
 {
-    shakeWindow(platform, ShakeTwips);
+    shakeWindow(frame, ShakeTwips);
     form.Text5.opaque = true;
     form.Text6.opaque = true;
     form.ShakePhase = 1;
 }
 
-void shakeBack(Form1& form, Platform& platform)
+void shakeBack(Form1& form, WindowFrame& frame)
 {
-    shakeWindow(platform, -ShakeTwips);
+    shakeWindow(frame, -ShakeTwips);
     form.Text5.opaque = false;
     form.Text6.opaque = false;
     form.ShakePhase = 0;
@@ -35,7 +37,7 @@ void shakeBack(Form1& form, Platform& platform)
 
 } // namespace
 
-void clickCommand3(Form1& form, Platform& platform)
+void clickCommand3(Form1& form, WindowFrame& frame, Beep& beep)
 {
     form.Frame1.visible = true;
     form.s3.visible = true;
@@ -43,31 +45,31 @@ void clickCommand3(Form1& form, Platform& platform)
         form.Frame1.visible = false;
         form.s3.visible = false;
         form.Command3.caption = DisarmedCaption;
-        endRinging(form, platform);
+        endRinging(form, frame);
     }
-    if (form.Frame1.visible) {
+    if (isArmed(form)) {
         form.Command3.caption = ArmedCaption;
     }
-    platform.beep();
+    beep.beep();
 }
 
-void ringStep(Form1& form, Platform& platform)
+void ringStep(Form1& form, WindowFrame& frame, Beep& beep)
 {
-    platform.setWindowState(WindowState::Normal);
-    platform.bringToFront();
-    platform.beep();
+    frame.setWindowState(WindowState::Normal);
+    frame.bringToFront();
+    beep.beep();
     if (form.ShakePhase == 0) {
-        shakeOut(form, platform);
+        shakeOut(form, frame);
     } else {
-        shakeBack(form, platform);
+        shakeBack(form, frame);
     }
 }
 
-void endRinging(Form1& form, Platform& platform)
+void endRinging(Form1& form, WindowFrame& frame)
 {
     form.Timer1.enabled = false;
     if (form.ShakePhase != 0) {
-        shakeBack(form, platform);
+        shakeBack(form, frame);
     }
 }
 

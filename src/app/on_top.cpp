@@ -5,9 +5,9 @@
 
 namespace tiktora {
 
-void writeOnTop(Form1& form, Platform& platform, TruthValue value)
+void writeOnTop(Form1& form, WindowFrame& frame, TruthValue value)
 {
-    platform.setKeepAbove(value != False);
+    frame.setKeepAbove(value != False);
     form.OnTop = value;
 }
 

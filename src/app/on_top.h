@@ -4,15 +4,15 @@
 #pragma once
 
 #include "ui/form1.h"
-#include "ui/platform.h"
+#include "ui/window_frame.h"
 
 namespace tiktora {
 
 // The main window's OnTop property. Writing it puts the window into the always-on-top band (any
-// non-zero value) or takes it out (0), then stores the value as written, whatever the platform did.
-void writeOnTop(Form1& form, Platform& platform, TruthValue value);
+// non-zero value) or takes it out (0), then stores the value as written, whatever the window frame did.
+void writeOnTop(Form1& form, WindowFrame& frame, TruthValue value);
 
-// The value last written; asks nothing of the platform.
+// The value last written; asks nothing of the window frame.
 [[nodiscard]] TruthValue readOnTop(const Form1& form);
 
 } // namespace tiktora

@@ -8,24 +8,24 @@
 
 namespace tiktora {
 
-void loadForm1(Form1& form, Platform& platform)
+void loadForm1(Form1& form, WallClock& clock, RegionalText& text, WindowFrame& frame)
 {
-    writeOnTop(form, platform, True);
-    const LocalTime now = platform.localTime();
-    form.Text3.text = platform.doubleText(hourAngle(now.hour, now.minute));
+    writeOnTop(form, frame, True);
+    const LocalTime now = clock.localTime();
+    form.Text3.text = text.doubleText(hourAngle(now.hour, now.minute));
     form.s.visible = true;
     form.s1.visible = true;
     form.s2.visible = true;
 }
 
-void unloadForm1(Form1& form, Platform& platform)
+void unloadForm1(Form1& form, WindowFrame& frame)
 {
-    writeOnTop(form, platform, False);
+    writeOnTop(form, frame, False);
 }
 
-void clickCommand6(Platform& platform)
+void clickCommand6(WindowFrame& frame)
 {
-    platform.setWindowState(WindowState::Minimised);
+    frame.setWindowState(WindowState::Minimised);
 }
 
 } // namespace tiktora

@@ -3,19 +3,21 @@
 
 #pragma once
 
+#include "clock/wall_clock.h"
 #include "ui/form1.h"
-#include "ui/platform.h"
+#include "ui/regional_text.h"
+#include "ui/window_frame.h"
 
 namespace tiktora {
 
 // Runs once before the main window is first shown: keeps it above other windows, writes the hour
 // angle into Text3 and shows the second, minute and hour hands where they stand (straight up).
-void loadForm1(Form1& form, Platform& platform);
+void loadForm1(Form1& form, WallClock& clock, RegionalText& text, WindowFrame& frame);
 
 // Runs once as the main window closes: takes it out of the always-on-top band. Nothing is saved.
-void unloadForm1(Form1& form, Platform& platform);
+void unloadForm1(Form1& form, WindowFrame& frame);
 
 // The "_" button: minimises the main window; the clock goes on ticking.
-void clickCommand6(Platform& platform);
+void clickCommand6(WindowFrame& frame);
 
 } // namespace tiktora

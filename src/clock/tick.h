@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "clock/wall_clock.h"
 #include "ui/form1.h"
-#include "ui/platform.h"
+#include "ui/regional_text.h"
 
 #include <string_view>
 
@@ -13,14 +14,9 @@ namespace tiktora {
 // The title's fixed start: 50 spaces, "The time is", 3 spaces; the time follows it.
 constexpr std::string_view TitlePrefix = "                                                  The time is   ";
 
-// The once-a-second tick of Timer4: reads the local time once, places the second, minute and hour
-// hands, writes the angles into Text1 to Text3 and the time into the title, switches the ringing
-// timer Timer1 by the alarm test (ending a ringing puts the window back in its place), and writes
-// AlarmAngle into Text4.
-void tick(Form1& form, Platform& platform);
-
-// The alarm rings while the alarm row is shown (armed) and the hour hand stands on the alarm hand.
-// The hour angle is rounded to single precision before it is compared.
-[[nodiscard]] bool alarmMatches(const Form1& form, double hourAngle);
+// The clock's part of the once-a-second tick of Timer4: reads the local time once, places the
+// second, minute and hour hands, writes the angles into Text1 to Text3 and the time into the title.
+// Returns the hour hand's angle, which the alarm is tested against.
+double tick(Form1& form, WallClock& clock, RegionalText& text);
 
 } // namespace tiktora

@@ -3,7 +3,7 @@
 
 #include "alarm/alarm_setting.h"
 
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 
 // Clicks the step buttons as a string spells them: 'H' for "Alarm hour", 'M' for "Alarm minutes".
-void clickSteps(Form1& form, Platform& platform, const std::string& steps)
+void clickSteps(Form1& form, FakeDesktop& desktop, const std::string& steps)
 {
     for (const char step : steps) {
         if (step == 'H') {
-            clickCommand2(form, platform);
+            clickCommand2(form, desktop.text);
         } else {
-            clickCommand1(form, platform);
+            clickCommand1(form, desktop.text);
         }
     }
 }
@@ -45,8 +45,8 @@ TEST_P(AlarmSettingTest, KeepsAngleAndLabelsInStep)
 {
     const Stepping& row = GetParam();
     Form1 form;
-    FakePlatform platform;
-    clickSteps(form, platform, row.steps);
+    FakeDesktop desktop;
+    clickSteps(form, desktop, row.steps);
     EXPECT_EQ(form.Text5.caption, row.hour);
     EXPECT_EQ(form.Text6.caption, row.minutes);
     EXPECT_EQ(form.AlarmAngle, row.angle);
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlarmSetting, HourLabelStaysOnTheDialWhateverTheSteps)
 {
     Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
     const std::string pattern = "MMMHMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMH";
     for (int round = 0; round < 200; ++round) {
-        clickSteps(form, platform, pattern);
+        clickSteps(form, desktop, pattern);
         const double hour = std::stod(form.Text5.caption);
         const double minutes = std::stod(form.Text6.caption);
         ASSERT_GE(hour, 1) << "round " << round;
@@ -89,8 +89,8 @@ TEST(AlarmSetting, HourLabelStaysOnTheDialWhateverTheSteps)
 TEST(AlarmSetting, DrawsTheHandFromTheAngleBeforeItComesBackUnder360)
 {
     Form1 form;
-    FakePlatform platform;
-    clickSteps(form, platform, repeated('H', 11) + repeated('M', 60));
+    FakeDesktop desktop;
+    clickSteps(form, desktop, repeated('H', 11) + repeated('M', 60));
     EXPECT_EQ(form.AlarmAngle, 0);
     // Drawn from 360, which leans left of straight up; 0 would lean right (3661.911).
     EXPECT_NEAR(form.s3.x2, 3658.089, 0.001);
@@ -100,9 +100,9 @@ TEST(AlarmSetting, DrawsTheHandFromTheAngleBeforeItComesBackUnder360)
 TEST(AlarmSetting, RedrawsTheHand1200TwipsLongFromThePivot)
 {
     Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
     EXPECT_EQ(form.s3.y2, 1320); // 1060 twips long until the first step
-    clickCommand2(form, platform);
+    clickCommand2(form, desktop.text);
     EXPECT_NEAR(form.s3.x2, 4261.379, 0.001);
     EXPECT_NEAR(form.s3.y2, 1341.567, 0.001);
     EXPECT_EQ(form.s3.x1, 3660);

@@ -3,28 +3,37 @@
 
 #pragma once
 
+#include "alarm/alarm_rule.h"
 #include "alarm/alarm_setting.h"
 #include "alarm/ringing.h"
+#include "clock/tick.h"
 
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
 namespace tiktora::testing {
+
+// One tick as the session runs it: the clock's part, then the alarm's part on the hour hand's angle.
+// For tests that set the model up by hand, which the session's own model does not allow.
+inline void tickOnce(Form1& form, FakeDesktop& desktop)
+{
+    followAlarm(form, tick(form, desktop.clock, desktop.text), desktop.text, desktop.frame);
+}
 
 // Where the tests put the window before a ringing, in twips.
 constexpr float HomeLeft = 45;
 constexpr float HomeTop = 330;
 
 // Arms the alarm and steps it from its start (12 o'clock) to the given hour (1 to 12) and minutes.
-inline void armAt(Form1& form, Platform& platform, int hour, int minutes)
+inline void armAt(Form1& form, FakeDesktop& desktop, int hour, int minutes)
 {
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     for (int step = 0; step < hour; ++step) {
-        clickCommand2(form, platform);
+        clickCommand2(form, desktop.text);
     }
     for (int step = 0; step < minutes; ++step) {
-        clickCommand1(form, platform);
+        clickCommand1(form, desktop.text);
     }
 }
 
@@ -32,21 +41,21 @@ inline void armAt(Form1& form, Platform& platform, int hour, int minutes)
 struct ArmedWindow {
     ArmedWindow(int hour, int minutes)
     {
-        platform.left = HomeLeft;
-        platform.top = HomeTop;
-        armAt(form, platform, hour, minutes);
+        desktop.frame.left = HomeLeft;
+        desktop.frame.top = HomeTop;
+        armAt(form, desktop, hour, minutes);
     }
 
     Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
 };
 
 // The window back at home, both alarm labels transparent and ShakePhase at 0, so that the next ring
 // step moves the window out: how every ringing leaves the window once it is over.
-inline ::testing::AssertionResult inPlaceAndClear(const Form1& form, const FakePlatform& platform)
+inline ::testing::AssertionResult inPlaceAndClear(const Form1& form, const FakeWindowFrame& frame)
 {
-    if (platform.left != HomeLeft || platform.top != HomeTop) {
-        return ::testing::AssertionFailure() << "the window is at (" << platform.left << ", " << platform.top
+    if (frame.left != HomeLeft || frame.top != HomeTop) {
+        return ::testing::AssertionFailure() << "the window is at (" << frame.left << ", " << frame.top
                                              << ") twips, not at (" << HomeLeft << ", " << HomeTop << ")";
     }
     if (form.Text5.opaque || form.Text6.opaque) {

@@ -4,7 +4,7 @@
 #include "clock/tick.h"
 
 #include "alarm_steps.h"
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 
 // One thing that happens to the clock: a tick that reads the given time, or some ring steps.
 struct Happening {
@@ -46,21 +46,21 @@ TEST_P(ClockJumpTest, NextTickShowsTheTimeAndTheRingingFollowsAtOnce)
 {
     testing::ArmedWindow armed(7, 30);
     Form1& form = armed.form;
-    FakePlatform& platform = armed.platform;
+    FakeDesktop& desktop = armed.desktop;
     for (const Happening& happening : GetParam().happenings) {
         if (happening.ringSteps > 0) {
             for (int step = 0; step < happening.ringSteps; ++step) {
-                ringStep(form, platform);
+                ringStep(form, desktop.frame, desktop.beep);
             }
         } else {
-            platform.setTime(happening.tickAt);
-            tick(form, platform);
+            desktop.clock.setTime(happening.tickAt);
+            testing::tickOnce(form, desktop);
         }
     }
     EXPECT_EQ(form.Timer1.enabled, GetParam().ringingAfter);
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), GetParam().titleTime);
     if (!form.Timer1.enabled) {
-        EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
+        EXPECT_TRUE(testing::inPlaceAndClear(form, desktop.frame));
     }
 }
 

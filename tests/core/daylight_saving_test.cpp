@@ -4,7 +4,7 @@
 #include "clock/tick.h"
 
 #include "alarm_steps.h"
-#include "fake_platform.h"
+#include "fake_desktop.h"
 #include "zone_clock.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace tiktora {
 namespace {
 
 using testing::armAt;
-using testing::FakePlatform;
+using testing::FakeDesktop;
 using testing::PinnedZone;
 
 // A change of a zone's clocks: the instant it happens, the local time just before and at it, and two
@@ -40,14 +40,14 @@ protected:
     static int ringingsAround(const ZoneChange& change, int hour, int minutes)
     {
         Form1 form;
-        FakePlatform platform;
-        armAt(form, platform, hour, minutes);
+        FakeDesktop desktop;
+        armAt(form, desktop, hour, minutes);
         constexpr std::time_t TwoHours = std::time_t{2} * 60 * 60;
         int ringings = 0;
         for (std::time_t now = change.instant - TwoHours; now < change.instant + TwoHours; ++now) {
             const bool wasRinging = form.Timer1.enabled;
-            platform.setTime(PinnedZone::localTimeAt(now));
-            tick(form, platform);
+            desktop.clock.setTime(PinnedZone::localTimeAt(now));
+            testing::tickOnce(form, desktop);
             ringings += form.Timer1.enabled && !wasRinging ? 1 : 0;
         }
         return ringings;
@@ -60,13 +60,13 @@ TEST_P(DaylightSavingTest, HandsAndTitleFollowTheLocalTime)
 {
     const ZoneChange& change = GetParam();
     Form1 form;
-    FakePlatform platform(PinnedZone::localTimeAt(change.instant - 1));
-    tick(form, platform);
+    FakeDesktop desktop(PinnedZone::localTimeAt(change.instant - 1));
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), change.lastSecondBefore);
     EXPECT_EQ(form.Text3.text, change.hourAngleBefore);
 
-    platform.setTime(PinnedZone::localTimeAt(change.instant));
-    tick(form, platform);
+    desktop.clock.setTime(PinnedZone::localTimeAt(change.instant));
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), change.firstSecondAfter);
     EXPECT_EQ(form.Text3.text, change.hourAngleAfter);
 }

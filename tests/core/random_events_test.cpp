@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "alarm/alarm_setting.h"
-#include "alarm/ringing.h"
-#include "app/window_events.h"
+#include "app/session.h"
 #include "clock/hour_angle.h"
-#include "clock/tick.h"
 #include "credits/credits.h"
 
 #include "alarm_steps.h"
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +18,7 @@
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 
 constexpr int SecondsInADay = 24 * 60 * 60;
 constexpr int Seeds = 20;
@@ -43,14 +40,14 @@ public:
 
 enum class Event { AlarmMinutes, AlarmHour, AlarmButton, Credits, Minimise, Tick, ClockJump, RingStep, CloseCredits };
 
-// The whole program without a desktop, driven by one random event after another from a seed.
+// The whole program without a desktop, its session driven by one random event after another from a seed.
 class RandomRun {
 public:
     explicit RandomRun(unsigned seed) : random(seed)
     {
-        platform.left = testing::HomeLeft;
-        platform.top = testing::HomeTop;
-        loadForm1(form, platform);
+        desktop.frame.left = testing::HomeLeft;
+        desktop.frame.top = testing::HomeTop;
+        session.load();
     }
 
     void step()
@@ -58,23 +55,19 @@ public:
         event = static_cast<Event>(std::uniform_int_distribution<int>(0, 8)(random));
         switch (event) {
         case Event::AlarmMinutes:
-            if (form.Frame1.visible) { // its button lies in the hidden alarm row otherwise
-                clickCommand1(form, platform);
-            }
+            session.clickCommand1();
             break;
         case Event::AlarmHour:
-            if (form.Frame1.visible) {
-                clickCommand2(form, platform);
-            }
+            session.clickCommand2();
             break;
         case Event::AlarmButton:
-            clickCommand3(form, platform);
+            session.clickCommand3();
             break;
         case Event::Credits:
-            credits.clickCommand4();
+            session.clickCommand4();
             break;
         case Event::Minimise:
-            clickCommand6(platform);
+            session.clickCommand6();
             break;
         case Event::Tick:
             tickAt((secondOfDay + 1) % SecondsInADay);
@@ -84,7 +77,7 @@ public:
             break;
         case Event::RingStep:
             if (form.Timer1.enabled) { // the ring timer runs only while Timer1 is on
-                ringStep(form, platform);
+                session.ringStep();
                 ++ringSteps;
             }
             break;
@@ -119,7 +112,7 @@ public:
             }
         }
         if (!form.Timer1.enabled) {
-            if (const ::testing::AssertionResult clear = testing::inPlaceAndClear(form, platform); !clear) {
+            if (const ::testing::AssertionResult clear = testing::inPlaceAndClear(form, desktop.frame); !clear) {
                 return std::string("not ringing, yet ") + clear.message();
             }
         }
@@ -149,21 +142,21 @@ private:
         secondOfDay = second;
         const LocalTime time{second / 3600, second / 60 % 60, second % 60};
         lastHourAngle = hourAngle(time.hour, time.minute);
-        platform.setTime(time);
-        tick(form, platform);
+        desktop.clock.setTime(time);
+        session.tick();
     }
 
     std::mt19937 random;
-    Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
     ShownFlagWindow* creditsWindow = nullptr;
     int creditsCreated = 0;
-    Credits credits{[this] {
-        ++creditsCreated;
-        auto window = std::make_unique<ShownFlagWindow>();
-        creditsWindow = window.get();
-        return window;
-    }};
+    Session session{desktop.seams(), [this] {
+                        ++creditsCreated;
+                        auto window = std::make_unique<ShownFlagWindow>();
+                        creditsWindow = window.get();
+                        return window;
+                    }};
+    const Form1& form = session.model();
     Event event = Event::Tick;
     int secondOfDay = 0;
     double lastHourAngle = 0;

@@ -6,14 +6,14 @@
 #include "clock/tick.h"
 
 #include "alarm_steps.h"
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 using Calls = std::vector<std::string>;
 
 // The main window armed for 7:30, on a fake desktop at 19:29:59 with the window at home.
@@ -21,34 +21,34 @@ class RingingTest : public ::testing::Test {
 protected:
     RingingTest()
     {
-        platform.left = testing::HomeLeft;
-        platform.top = testing::HomeTop;
-        clickCommand3(form, platform);
+        desktop.frame.left = testing::HomeLeft;
+        desktop.frame.top = testing::HomeTop;
+        clickCommand3(form, desktop.frame, desktop.beep);
         for (int hour = 0; hour < 7; ++hour) {
-            clickCommand2(form, platform);
+            clickCommand2(form, desktop.text);
         }
         for (int minute = 0; minute < 30; ++minute) {
-            clickCommand1(form, platform);
+            clickCommand1(form, desktop.text);
         }
-        platform.setTime({19, 29, 59});
-        platform.beeps = 0;
+        desktop.clock.setTime({19, 29, 59});
+        desktop.beep.beeps = 0;
     }
 
     void tickAt(LocalTime time)
     {
-        platform.setTime(time);
-        tick(form, platform);
+        desktop.clock.setTime(time);
+        testing::tickOnce(form, desktop);
     }
 
     void ringSteps(int count)
     {
         for (int step = 0; step < count; ++step) {
-            ringStep(form, platform);
+            ringStep(form, desktop.frame, desktop.beep);
         }
     }
 
     Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
 };
 
 TEST_F(RingingTest, ArmsAndDisarmsByTheCaptionWithABeepEachTime)
@@ -57,15 +57,15 @@ TEST_F(RingingTest, ArmsAndDisarmsByTheCaptionWithABeepEachTime)
     EXPECT_TRUE(form.Frame1.visible);
     EXPECT_TRUE(form.s3.visible);
 
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     EXPECT_EQ(form.Command3.caption, "Alarm");
     EXPECT_FALSE(form.Frame1.visible);
     EXPECT_FALSE(form.s3.visible);
 
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     EXPECT_EQ(form.Command3.caption, "Stop");
     EXPECT_TRUE(form.Frame1.visible);
-    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_EQ(desktop.beep.beeps, 2);
     // The alarm time survives disarming and arming.
     EXPECT_EQ(form.AlarmAngle, 225);
     EXPECT_EQ(form.Text5.caption, "7");
@@ -90,29 +90,29 @@ TEST_F(RingingTest, RingsForTheWholeMatchingMinuteAndStaysArmed)
 TEST_F(RingingTest, EachRingStepRestoresRaisesBeepsAndShakes)
 {
     tickAt({19, 30, 0});
-    platform.windowCalls.clear();
+    desktop.frame.windowCalls.clear();
 
-    ringStep(form, platform);
-    EXPECT_EQ(platform.windowCalls, (Calls{"restore", "bring to front"}));
-    EXPECT_EQ(platform.beeps, 1);
-    EXPECT_EQ(platform.left, 65);
-    EXPECT_EQ(platform.top, 350);
+    ringStep(form, desktop.frame, desktop.beep);
+    EXPECT_EQ(desktop.frame.windowCalls, (Calls{"restore", "bring to front"}));
+    EXPECT_EQ(desktop.beep.beeps, 1);
+    EXPECT_EQ(desktop.frame.left, 65);
+    EXPECT_EQ(desktop.frame.top, 350);
     EXPECT_TRUE(form.Text5.opaque);
     EXPECT_TRUE(form.Text6.opaque);
     EXPECT_EQ(form.ShakePhase, 1);
 
-    ringStep(form, platform);
-    EXPECT_EQ(platform.beeps, 2);
-    EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
+    ringStep(form, desktop.frame, desktop.beep);
+    EXPECT_EQ(desktop.beep.beeps, 2);
+    EXPECT_TRUE(testing::inPlaceAndClear(form, desktop.frame));
 }
 
 TEST_F(RingingTest, ShakesAndReturnsExactlyFromAnyPlace)
 {
-    platform.left = 1234.5F;
-    platform.top = 7.25F;
+    desktop.frame.left = 1234.5F;
+    desktop.frame.top = 7.25F;
     ringSteps(6);
-    EXPECT_EQ(platform.left, 1234.5F);
-    EXPECT_EQ(platform.top, 7.25F);
+    EXPECT_EQ(desktop.frame.left, 1234.5F);
+    EXPECT_EQ(desktop.frame.top, 7.25F);
 }
 
 struct RingEnd {
@@ -129,12 +129,12 @@ TEST_P(RingEndTest, LeavesTheWindowInPlaceAndTheLabelsClear)
     tickAt({19, 30, 0});
     ringSteps(GetParam().steps);
     if (GetParam().byStop) {
-        clickCommand3(form, platform);
+        clickCommand3(form, desktop.frame, desktop.beep);
     } else {
         tickAt({19, 31, 0});
     }
     EXPECT_FALSE(form.Timer1.enabled);
-    EXPECT_TRUE(testing::inPlaceAndClear(form, platform));
+    EXPECT_TRUE(testing::inPlaceAndClear(form, desktop.frame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RingEndTest,
@@ -148,7 +148,7 @@ TEST_F(RingingTest, StopEndsTheRingingAtOnce)
 {
     tickAt({19, 30, 0});
     ringSteps(3);
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     EXPECT_EQ(form.Command3.caption, "Alarm");
     EXPECT_FALSE(form.Timer1.enabled);
     // The next tick, still in the alarm minute, does not ring a disarmed alarm.
@@ -160,11 +160,11 @@ TEST_F(RingingTest, SteppingOntoOrAwayFromTheMinuteActsAtTheNextTick)
 {
     tickAt({19, 31, 0});
     EXPECT_FALSE(form.Timer1.enabled);
-    clickCommand1(form, platform); // 7:31
+    clickCommand1(form, desktop.text); // 7:31
     EXPECT_FALSE(form.Timer1.enabled);
     tickAt({19, 31, 1});
     EXPECT_TRUE(form.Timer1.enabled);
-    clickCommand1(form, platform); // 7:32
+    clickCommand1(form, desktop.text); // 7:32
     EXPECT_TRUE(form.Timer1.enabled);
     tickAt({19, 31, 2});
     EXPECT_FALSE(form.Timer1.enabled);
@@ -172,10 +172,10 @@ TEST_F(RingingTest, SteppingOntoOrAwayFromTheMinuteActsAtTheNextTick)
 
 TEST_F(RingingTest, ArmingDuringTheMinuteRingsAtTheNextTick)
 {
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     tickAt({7, 30, 10});
     EXPECT_FALSE(form.Timer1.enabled);
-    clickCommand3(form, platform);
+    clickCommand3(form, desktop.frame, desktop.beep);
     tickAt({7, 30, 11});
     EXPECT_TRUE(form.Timer1.enabled);
 }
@@ -183,10 +183,10 @@ TEST_F(RingingTest, ArmingDuringTheMinuteRingsAtTheNextTick)
 TEST_F(RingingTest, MinimisedWhileRingingComesBackAtTheNextStep)
 {
     tickAt({19, 30, 0});
-    platform.windowCalls.clear();
-    platform.setWindowState(WindowState::Minimised);
-    ringStep(form, platform);
-    EXPECT_EQ(platform.windowCalls, (Calls{"minimise", "restore", "bring to front"}));
+    desktop.frame.windowCalls.clear();
+    desktop.frame.setWindowState(WindowState::Minimised);
+    ringStep(form, desktop.frame, desktop.beep);
+    EXPECT_EQ(desktop.frame.windowCalls, (Calls{"minimise", "restore", "bring to front"}));
 }
 
 // For every alarm time that stepping reaches and every minute of a day, the ringing runs in exactly
@@ -194,8 +194,8 @@ TEST_F(RingingTest, MinimisedWhileRingingComesBackAtTheNextStep)
 TEST(AlarmExhaustive, RingsInTheTwoMatchingMinutesOfEachDayAndNoOther)
 {
     Form1 form;
-    FakePlatform platform;
-    clickCommand3(form, platform);
+    FakeDesktop desktop;
+    clickCommand3(form, desktop.frame, desktop.beep);
     constexpr int MinutesOnTheDial = 720;
     constexpr int MinutesInADay = 1440;
     for (int setting = 0; setting < MinutesOnTheDial; ++setting) {
@@ -205,14 +205,14 @@ TEST(AlarmExhaustive, RingsInTheTwoMatchingMinutesOfEachDayAndNoOther)
         ASSERT_EQ(labelHour * 60 + labelMinutes, setting);
         int ringingMinutes = 0;
         for (int minute = 0; minute < MinutesInADay; ++minute) {
-            platform.setTime({minute / 60, minute % 60, 30});
-            tick(form, platform);
+            desktop.clock.setTime({minute / 60, minute % 60, 30});
+            testing::tickOnce(form, desktop);
             const bool matching = minute % MinutesOnTheDial == setting;
             ASSERT_EQ(form.Timer1.enabled, matching) << "alarm " << setting << ", minute " << minute;
             ringingMinutes += form.Timer1.enabled ? 1 : 0;
         }
         ASSERT_EQ(ringingMinutes, 2);
-        clickCommand1(form, platform);
+        clickCommand1(form, desktop.text);
     }
 }
 

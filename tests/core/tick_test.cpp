@@ -3,14 +3,15 @@
 
 #include "clock/tick.h"
 
-#include "fake_platform.h"
+#include "alarm_steps.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 
 const std::string Prefix(50, ' ');
 const std::string TitleStart = Prefix + "The time is   ";
@@ -30,8 +31,8 @@ TEST_P(TickTimesTest, WritesTheAnglesAndTheTitle)
 {
     const TickAt& row = GetParam();
     Form1 form;
-    FakePlatform platform(row.time);
-    tick(form, platform);
+    FakeDesktop desktop(row.time);
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.Text1.text, row.secondText);
     EXPECT_EQ(form.Text2.text, row.minuteText);
     EXPECT_EQ(form.Text3.text, row.hourText);
@@ -63,8 +64,8 @@ TEST_P(TickHandsTest, PlacesEachHandByItsOwnAngleAndLength)
 {
     const HandEnd& row = GetParam();
     Form1 form;
-    FakePlatform platform(row.time);
-    tick(form, platform);
+    FakeDesktop desktop(row.time);
+    testing::tickOnce(form, desktop);
     const Line& hand = form.*row.hand;
     EXPECT_NEAR(hand.x2, row.x2, 0.01);
     EXPECT_NEAR(hand.y2, row.y2, 0.01);
@@ -82,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(StraightDownAndAcross, TickHandsTest,
 TEST(Tick, WritesNumbersAndTimeByTheRegionalSettings)
 {
     Form1 form;
-    FakePlatform decimalComma({15, 7, 0}, {.decimalSeparator = ',', .twelveHour = false});
-    tick(form, decimalComma);
+    FakeDesktop decimalComma({15, 7, 0}, {.decimalSeparator = ',', .twelveHour = false});
+    testing::tickOnce(form, decimalComma);
     EXPECT_EQ(form.Text3.text, "93,5");
 
-    FakePlatform twelveHour({15, 7, 0}, {.decimalSeparator = '.', .twelveHour = true});
-    tick(form, twelveHour);
+    FakeDesktop twelveHour({15, 7, 0}, {.decimalSeparator = '.', .twelveHour = true});
+    testing::tickOnce(form, twelveHour);
     EXPECT_EQ(form.caption, TitleStart + "3:07:00 PM");
     EXPECT_EQ(form.Text3.text, "93.5");
 }
@@ -109,10 +110,10 @@ TEST_P(TickStraddleTest, ComputesEverythingFromOneReading)
 {
     const Straddle& row = GetParam();
     Form1 form;
-    FakePlatform platform;
-    platform.queueReadings({row.before, row.after, row.after, row.after, row.after, row.after, row.after});
-    tick(form, platform);
-    EXPECT_EQ(platform.readings(), 1);
+    FakeDesktop desktop;
+    desktop.clock.queueReadings({row.before, row.after, row.after, row.after, row.after, row.after, row.after});
+    testing::tickOnce(form, desktop);
+    EXPECT_EQ(desktop.clock.readings(), 1);
     EXPECT_EQ(form.Text1.text, row.secondText);
     EXPECT_EQ(form.Text2.text, row.minuteText);
     EXPECT_EQ(form.Text3.text, row.hourText);
@@ -142,8 +143,8 @@ TEST_P(TickAlarmTest, SwitchesTheRingingTimerEveryTick)
     form.Frame1.visible = row.armed;
     form.AlarmAngle = row.alarmAngle;
     form.Timer1.enabled = !row.rings; // the tick sets it whichever way the test goes
-    FakePlatform platform(row.time);
-    tick(form, platform);
+    FakeDesktop desktop(row.time);
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.Timer1.enabled, row.rings);
 }
 
@@ -165,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(ArmedAndMatching, TickAlarmTest,
 TEST(Tick, WritesTheAlarmAngleAsSinglePrecisionText)
 {
     Form1 form;
-    FakePlatform platform({8, 0, 0});
-    tick(form, platform);
+    FakeDesktop desktop({8, 0, 0});
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.Text4.text, "0");
     form.AlarmAngle = 359.5F;
-    tick(form, platform);
+    testing::tickOnce(form, desktop);
     EXPECT_EQ(form.Text4.text, "359.5");
 }
 

@@ -4,14 +4,14 @@
 #include "clock/tick.h"
 
 #include "alarm_steps.h"
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 
 // A week of ticks, one a second, with the alarm armed for 6:45 and left to ring each time. The 200 ms
 // ring timer starts at the tick that finds the match, so four ring steps follow that tick and five
@@ -20,7 +20,7 @@ TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
 {
     testing::ArmedWindow armed(6, 45);
     Form1& form = armed.form;
-    FakePlatform& platform = armed.platform;
+    FakeDesktop& desktop = armed.desktop;
     constexpr int SecondsInAWeek = 7 * 24 * 60 * 60;
     constexpr int RingStepsPerTick = 5;
     constexpr int RingStepsAfterFirstTick = 4;
@@ -29,17 +29,17 @@ TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
     for (int second = 0; second < SecondsInAWeek; ++second) {
         const int ofDay = second % (24 * 60 * 60);
         const bool wasRinging = form.Timer1.enabled;
-        platform.setTime({ofDay / 3600, ofDay / 60 % 60, ofDay % 60});
-        tick(form, platform);
+        desktop.clock.setTime({ofDay / 3600, ofDay / 60 % 60, ofDay % 60});
+        testing::tickOnce(form, desktop);
         ++ticks;
         if (form.Timer1.enabled) {
             ringings += wasRinging ? 0 : 1;
             const int steps = wasRinging ? RingStepsPerTick : RingStepsAfterFirstTick;
             for (int step = 0; step < steps; ++step) {
-                ringStep(form, platform);
+                ringStep(form, desktop.frame, desktop.beep);
             }
         } else {
-            ASSERT_TRUE(testing::inPlaceAndClear(form, platform)) << "second " << second;
+            ASSERT_TRUE(testing::inPlaceAndClear(form, desktop.frame)) << "second " << second;
         }
     }
     EXPECT_EQ(ticks, 604800);

@@ -4,14 +4,14 @@
 #include "app/on_top.h"
 #include "app/window_events.h"
 
-#include "fake_platform.h"
+#include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
 namespace tiktora {
 namespace {
 
-using testing::FakePlatform;
+using testing::FakeDesktop;
 using Calls = std::vector<std::string>;
 
 struct LoadAt {
@@ -25,8 +25,8 @@ class LoadTest : public ::testing::TestWithParam<LoadAt> {};
 TEST_P(LoadTest, WritesTheHourAngleIntoText3)
 {
     Form1 form;
-    FakePlatform platform(GetParam().time);
-    loadForm1(form, platform);
+    FakeDesktop desktop(GetParam().time);
+    loadForm1(form, desktop.clock, desktop.text, desktop.frame);
     EXPECT_EQ(form.Text3.text, GetParam().hourText);
 }
 
@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Load, ShowsTheTimeHandsWithoutMovingThem)
 {
     Form1 form;
-    FakePlatform platform({9, 41, 17});
-    loadForm1(form, platform);
+    FakeDesktop desktop({9, 41, 17});
+    loadForm1(form, desktop.clock, desktop.text, desktop.frame);
 
     EXPECT_TRUE(form.s.visible);
     EXPECT_TRUE(form.s1.visible);
@@ -65,48 +65,48 @@ TEST(Load, ShowsTheTimeHandsWithoutMovingThem)
 TEST(Load, ReadsTheClockOnceSoABoundaryCannotSplitTheHourAngle)
 {
     Form1 form;
-    FakePlatform platform;
-    platform.queueReadings({{11, 59, 59}, {12, 0, 0}, {12, 0, 0}, {12, 0, 0}});
-    loadForm1(form, platform);
-    EXPECT_EQ(platform.readings(), 1);
+    FakeDesktop desktop;
+    desktop.clock.queueReadings({{11, 59, 59}, {12, 0, 0}, {12, 0, 0}, {12, 0, 0}});
+    loadForm1(form, desktop.clock, desktop.text, desktop.frame);
+    EXPECT_EQ(desktop.clock.readings(), 1);
     EXPECT_EQ(form.Text3.text, "359.5");
 }
 
 TEST(OnTop, GoesFalseTrueFalseThroughCreationLoadAndUnload)
 {
     Form1 form;
-    FakePlatform platform;
+    FakeDesktop desktop;
     EXPECT_EQ(readOnTop(form), False);
 
-    loadForm1(form, platform);
+    loadForm1(form, desktop.clock, desktop.text, desktop.frame);
     EXPECT_EQ(readOnTop(form), -1); // true: all 16 bits set
-    EXPECT_EQ(platform.windowCalls, Calls{"keep above"});
+    EXPECT_EQ(desktop.frame.windowCalls, Calls{"keep above"});
 
-    unloadForm1(form, platform);
+    unloadForm1(form, desktop.frame);
     EXPECT_EQ(readOnTop(form), False);
-    EXPECT_EQ(platform.windowCalls, (Calls{"keep above", "stop keeping above"}));
+    EXPECT_EQ(desktop.frame.windowCalls, (Calls{"keep above", "stop keeping above"}));
 }
 
 TEST(OnTop, StoresAnyValueAsWrittenAndTreatsEveryNonZeroAsTrue)
 {
     Form1 form;
-    FakePlatform platform;
-    writeOnTop(form, platform, 1);
+    FakeDesktop desktop;
+    writeOnTop(form, desktop.frame, 1);
     EXPECT_EQ(readOnTop(form), 1);
-    writeOnTop(form, platform, 1);
+    writeOnTop(form, desktop.frame, 1);
     EXPECT_EQ(readOnTop(form), 1);
-    writeOnTop(form, platform, False);
-    EXPECT_EQ(platform.windowCalls, (Calls{"keep above", "keep above", "stop keeping above"}));
+    writeOnTop(form, desktop.frame, False);
+    EXPECT_EQ(desktop.frame.windowCalls, (Calls{"keep above", "keep above", "stop keeping above"}));
 }
 
 TEST(Command6, MinimisesAndLeavesEverythingElseAsItWas)
 {
     Form1 form;
-    FakePlatform platform;
-    loadForm1(form, platform);
-    clickCommand6(platform);
-    clickCommand6(platform);
-    EXPECT_EQ(platform.windowCalls, (Calls{"keep above", "minimise", "minimise"}));
+    FakeDesktop desktop;
+    loadForm1(form, desktop.clock, desktop.text, desktop.frame);
+    clickCommand6(desktop.frame);
+    clickCommand6(desktop.frame);
+    EXPECT_EQ(desktop.frame.windowCalls, (Calls{"keep above", "minimise", "minimise"}));
     EXPECT_EQ(readOnTop(form), True);
     EXPECT_TRUE(form.Timer4.enabled);
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/platform.h"
+#include "clock/wall_clock.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/qt/host.h"
+#include "credits/qt/form2_window.h"
 #include "ui/qt/fonts.h"
 
 #include <QApplication>
@@ -25,7 +26,8 @@ private slots:
 
 private:
     void clickCredits();
-    [[nodiscard]] QList<QLabel*> pictures() const;
+    [[nodiscard]] static Form2Window* creditsWindow();
+    [[nodiscard]] static QList<QLabel*> pictures();
 
     std::unique_ptr<Form1Host> host;
 };
@@ -52,20 +54,31 @@ void CreditsWindowTest::clickCredits()
     QTest::mouseClick(host->window().windowHandle(), Qt::LeftButton, {}, QPoint(512, 31));
 }
 
-QList<QLabel*> CreditsWindowTest::pictures() const
+// The credits window, as the desktop knows it: a top-level window of the program's; none before "?".
+Form2Window* CreditsWindowTest::creditsWindow()
 {
-    return host->creditsWindow()->findChildren<QLabel*>();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* credits = qobject_cast<Form2Window*>(window)) {
+            return credits;
+        }
+    }
+    return nullptr;
+}
+
+QList<QLabel*> CreditsWindowTest::pictures()
+{
+    return creditsWindow()->findChildren<QLabel*>();
 }
 
 void CreditsWindowTest::twoClicksGiveOneWindow()
 {
-    QVERIFY(host->creditsWindow() == nullptr);
+    QVERIFY(creditsWindow() == nullptr);
     clickCredits();
-    QWidget* credits = host->creditsWindow();
+    QWidget* credits = creditsWindow();
     QVERIFY(credits != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(credits));
     clickCredits();
-    QCOMPARE(host->creditsWindow(), credits);
+    QCOMPARE(creditsWindow(), credits);
     const auto isCredits = [](QWidget* window) { return window->windowTitle().endsWith(QStringLiteral("колектив")); };
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(), isCredits), 1);
@@ -74,7 +87,7 @@ void CreditsWindowTest::twoClicksGiveOneWindow()
 void CreditsWindowTest::windowIsFixedWithItsTitleAndIcon()
 {
     clickCredits();
-    QWidget* credits = host->creditsWindow();
+    QWidget* credits = creditsWindow();
     QCOMPARE(credits->size(), QSize(583, 323));
     QCOMPARE(credits->minimumSize(), credits->maximumSize());
     QCOMPARE(credits->windowTitle(), QString(70, u' ') + QStringLiteral("Творчески колектив"));
@@ -101,7 +114,7 @@ void CreditsWindowTest::firstPictureCoversTheClientAreaAndTheSecondLiesBelowIt()
     QCOMPARE(picture2->geometry(), QRect(32, 352, 524, 162));
 
     // The credits picture fills the window, inside the border; its lower border line is cut off.
-    const QImage shown = host->creditsWindow()->grab().toImage();
+    const QImage shown = creditsWindow()->grab().toImage();
     const QImage picture = picture1->pixmap().toImage();
     for (const QPoint point : {QPoint(10, 10), QPoint(300, 160), QPoint(570, 300)}) {
         QCOMPARE(shown.pixelColor(point + QPoint(2, 2)), picture.pixelColor(point));

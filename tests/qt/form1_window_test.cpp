@@ -57,7 +57,7 @@ private:
     [[nodiscard]] QWidget* widgetFor(const Control& control) const { return host->window().widgetFor(control); }
     [[nodiscard]] const AnyControl* controlNamed(const QString& name) const;
     [[nodiscard]] QImage rendered() const { return host->window().grab().toImage(); }
-    void arm();
+    void clickAlarmButton();
 
     QTime now;
     std::unique_ptr<Form1Host> host;
@@ -242,11 +242,10 @@ const AnyControl* Form1WindowTest::controlNamed(const QString& name) const
     return found == controls.end() ? nullptr : &*found;
 }
 
-void Form1WindowTest::arm()
+void Form1WindowTest::clickAlarmButton()
 {
-    // Arming is the alarm button's business; here the model is armed by hand to see the frame.
-    const_cast<Form1&>(host->model()).Frame1.visible = true;
-    host->window().sync();
+    // "Alarm" arms and shows the alarm row (Frame1); "Stop" disarms and hides it.
+    QTest::mouseClick(widgetFor(host->model().Command3), Qt::LeftButton);
 }
 
 void Form1WindowTest::layoutMatchesTheTables_data()
@@ -328,7 +327,7 @@ void Form1WindowTest::command3StaysAboveTheFrameAndTakesItsClicks()
 {
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
-    arm();
+    clickAlarmButton();
     QSignalSpy command3Clicks(static_cast<QAbstractButton*>(widgetFor(host->model().Command3)),
                               &QAbstractButton::clicked);
     // Through the window, as a real click is routed to whatever widget lies under it.
@@ -342,13 +341,8 @@ void Form1WindowTest::frameClipsTheLeftOfCommand2()
 {
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
-    arm();
-    const QImage disarmed = [this] {
-        const_cast<Form1&>(host->model()).Frame1.visible = false;
-        host->window().sync();
-        return rendered();
-    }();
-    arm();
+    const QImage disarmed = rendered();
+    clickAlarmButton();
     const QImage armed = rendered();
     QSignalSpy command2Clicks(static_cast<QAbstractButton*>(widgetFor(host->model().Command2)),
                               &QAbstractButton::clicked);
@@ -369,12 +363,11 @@ void Form1WindowTest::hidingTheFrameHidesItsChildrenOnly()
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     const Form1& form = host->model();
-    arm();
+    clickAlarmButton();
     QVERIFY(widgetFor(form.Command1)->isVisible());
     QVERIFY(widgetFor(form.Command2)->isVisible());
 
-    const_cast<Form1&>(form).Frame1.visible = false;
-    host->window().sync();
+    clickAlarmButton();
     QVERIFY(!widgetFor(form.Command1)->isVisible());
     QVERIFY(!widgetFor(form.Command2)->isVisible());
     QVERIFY(widgetFor(form.Command3)->isVisible());
@@ -397,7 +390,8 @@ void Form1WindowTest::tabOrderFollowsTheTabIndexAndSkipsHiddenControls()
     widgetFor(form.Command6)->setFocus();
     QCOMPARE(focusOrder(4), (QList<QWidget*>{widgetFor(form.Picture1), widgetFor(form.Command3),
                                              widgetFor(form.Command4), widgetFor(form.Command6)}));
-    arm();
+    clickAlarmButton();
+    widgetFor(form.Command6)->setFocus(); // the click left the focus on "Stop"
     QCOMPARE(focusOrder(6),
              (QList<QWidget*>{widgetFor(form.Picture1), widgetFor(form.Command1), widgetFor(form.Command2),
                               widgetFor(form.Command3), widgetFor(form.Command4), widgetFor(form.Command6)}));
@@ -561,7 +555,7 @@ void Form1WindowTest::labelsAreDrawnAsLaidOut()
 
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
-    arm();
+    clickAlarmButton();
     TextRecorder recorder(host->window().size());
     host->window().render(&recorder);
 
@@ -639,7 +633,7 @@ void Form1WindowTest::buttonFacesShowTheirColour()
 
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
-    arm();
+    clickAlarmButton();
     const AnyControl* control = controlNamed(name);
     QVERIFY(control != nullptr);
     QWidget* button = widgetFor(baseOf<Control>(*control));

@@ -23,20 +23,17 @@ constexpr int ShownHour = 10;
 constexpr int ShownMinute = 8;
 constexpr int ShownSecond = 36;
 constexpr auto FirstTickTimeout = std::chrono::seconds{5};
-constexpr auto PollInterval = std::chrono::milliseconds{20};
 
-// Runs the event loop until the first tick has written the title; false when it never came.
-bool waitForFirstTick(const tiktora::Form1Host& host)
+// Runs the event loop until the first tick has been handled and drawn; false when it never came.
+bool waitForFirstTick(tiktora::Form1Host& host)
 {
     const std::string captionBeforeTick = host.model().caption;
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&host, &tiktora::Form1Host::handled, &loop, [&] {
         if (host.model().caption != captionBeforeTick) {
             loop.quit();
         }
     });
-    poll.start(PollInterval);
     QTimer::singleShot(FirstTickTimeout, &loop, &QEventLoop::quit);
     loop.exec();
     return host.model().caption != captionBeforeTick;

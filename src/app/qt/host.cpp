@@ -3,40 +3,34 @@
 
 #include "app/qt/host.h"
 
-#include "alarm/alarm_setting.h"
-#include "alarm/ringing.h"
-#include "app/window_events.h"
-#include "clock/tick.h"
 #include "clock/tick_schedule.h"
 #include "credits/qt/form2_window.h"
 
 #include <QAbstractButton>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace tiktora {
 
-Form1Host::Form1Host(QtPlatform::WallClock clock, const QLocale& locale)
-    : wallClock(std::move(clock)),
-      mainWindow(form),
-      platform(mainWindow, locale, wallClock),
-      credits([this] {
-          auto window = std::make_unique<Form2Window>(mainWindow);
-          creditsWidget = window.get();
-          return window;
-      })
+Form1Host::Form1Host(QtWallClock::TimeSource timeSource, const QLocale& locale)
+    : clock(std::move(timeSource)),
+      text(locale),
+      session(Desktop{clock, text, frame, beeper}, [this] { return std::make_unique<Form2Window>(mainWindow); }),
+      mainWindow(session.model())
 {
+    frame.attach(mainWindow);
     // A precise single shot, re-armed at each tick for the next wall-clock second, keeps the tick in
     // phase with the clock: the coarse timer may come 5% early or late and skip or repeat a second.
     tickTimer.setTimerType(Qt::PreciseTimer);
     tickTimer.setSingleShot(true);
     connect(&tickTimer, &QTimer::timeout, this, &Form1Host::tick);
     ringTimer.setTimerType(Qt::PreciseTimer);
-    ringTimer.setInterval(form.Timer1.interval);
-    connect(&ringTimer, &QTimer::timeout, this, [this] { run([this] { ringStep(form, platform); }); });
+    ringTimer.setInterval(session.model().Timer1.interval);
+    connect(&ringTimer, &QTimer::timeout, this, [this] { run(&Session::ringStep); });
     connect(&mainWindow, &Form1Window::closing, this, [this] {
-        run([this] { unloadForm1(form, platform); });
+        run(&Session::unload);
         // The window's timers go with it.
         tickTimer.stop();
         ringTimer.stop();
@@ -46,56 +40,57 @@ Form1Host::Form1Host(QtPlatform::WallClock clock, const QLocale& locale)
 
 void Form1Host::connectButtons()
 {
-    const std::pair<const Button*, std::function<void()>> clicks[] = {
-        {&form.Command6, [this] { clickCommand6(platform); }},
-        {&form.Command4, [this] { credits.clickCommand4(); }},
-        {&form.Command3, [this] { clickCommand3(form, platform); }},
-        {&form.Command2, [this] { clickCommand2(form, platform); }},
-        {&form.Command1, [this] { clickCommand1(form, platform); }},
+    const Form1& form = session.model();
+    const std::pair<const Button*, void (Session::*)()> clicks[] = {
+        {&form.Command6, &Session::clickCommand6}, {&form.Command4, &Session::clickCommand4},
+        {&form.Command3, &Session::clickCommand3}, {&form.Command2, &Session::clickCommand2},
+        {&form.Command1, &Session::clickCommand1},
     };
-    for (const auto& [button, clickHandler] : clicks) {
+    for (const auto& [button, click] : clicks) {
         auto* widget = static_cast<QAbstractButton*>(mainWindow.widgetFor(*button));
-        connect(widget, &QAbstractButton::clicked, this, [this, handler = clickHandler] { run(handler); });
+        connect(widget, &QAbstractButton::clicked, this, [this, event = click] { run(event); });
     }
 }
 
-void Form1Host::run(const std::function<void()>& handler)
+void Form1Host::run(void (Session::*event)())
 {
     try {
-        handler();
+        (session.*event)();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tiktora: run-time error: %s\n", error.what());
     }
     mainWindow.sync();
     syncRingTimer();
+    emit handled();
 }
 
 void Form1Host::syncRingTimer()
 {
-    if (form.Timer1.enabled && !ringTimer.isActive()) {
+    const bool ringing = session.model().Timer1.enabled;
+    if (ringing && !ringTimer.isActive()) {
         ringTimer.start();
-    } else if (!form.Timer1.enabled) {
+    } else if (!ringing) {
         ringTimer.stop();
     }
 }
 
 void Form1Host::start()
 {
-    run([this] { loadForm1(form, platform); });
+    run(&Session::load);
     mainWindow.show();
     scheduleTick();
 }
 
 void Form1Host::tick()
 {
-    run([this] { tiktora::tick(form, platform); });
+    run(&Session::tick);
     scheduleTick();
 }
 
 void Form1Host::scheduleTick()
 {
-    if (form.Timer4.enabled) {
-        tickTimer.start(delayToNextTick(std::chrono::milliseconds(wallClock().msec())));
+    if (session.model().Timer4.enabled) {
+        tickTimer.start(delayToNextTick(std::chrono::milliseconds(clock.now().msec())));
     }
 }
 

@@ -3,52 +3,56 @@
 
 #pragma once
 
-#include "credits/credits.h"
-#include "ui/form1.h"
+#include "app/session.h"
+#include "clock/qt/qt_wall_clock.h"
+#include "ui/qt/beeper.h"
 #include "ui/qt/form1_window.h"
-#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_regional_text.h"
+#include "ui/qt/qt_window_frame.h"
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 namespace tiktora {
 
-// Runs the main window on the desktop: creates the model and its window, runs the handlers on
-// their events (load, clicks, timers, close) and brings the window in step after each.
+// Runs the clock on the desktop: the session with Qt's seams, the main window that renders its
+// model, and the timers and signals that bring the session its events. After each event the window
+// and the timers are brought in step with the model.
 class Form1Host final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1Host)
 
 public:
-    explicit Form1Host(QtPlatform::WallClock wallClock = &QTime::currentTime, const QLocale& locale = QLocale());
+    explicit Form1Host(QtWallClock::TimeSource timeSource = &QTime::currentTime, const QLocale& locale = QLocale());
 
-    // Runs the load handler and shows the window; the first tick follows at the next second.
+    // Loads the session and shows the window; the first tick follows at the next second.
     void start();
 
-    [[nodiscard]] const Form1& model() const { return form; }
+    [[nodiscard]] const Form1& model() const { return session.model(); }
     [[nodiscard]] Form1Window& window() { return mainWindow; }
-    // The credits window, once "?" has created it.
-    [[nodiscard]] QWidget* creditsWindow() const { return creditsWidget; }
+
+signals:
+    // An event has been handled and the window shows its outcome.
+    void handled();
 
 private:
-    // Runs one handler, then brings the window and the timers in step with the model. A handler
-    // that fails stops where it failed, keeps what it changed, and the failure is reported.
-    void run(const std::function<void()>& handler);
+    // Runs one event of the session, then brings the window and the timers in step with the model.
+    // An event that fails stops where it failed, keeps what it changed, and the failure is reported.
+    void run(void (Session::*event)());
 
     void connectButtons();
     void syncRingTimer();
     void tick();
     void scheduleTick();
 
-    QtPlatform::WallClock wallClock;
-    Form1 form;
+    QtWallClock clock;
+    QtRegionalText text;
+    QtWindowFrame frame;
+    Beeper beeper;
+    Session session;
     Form1Window mainWindow;
-    QtPlatform platform;
     QTimer tickTimer;
     QTimer ringTimer;
-    QWidget* creditsWidget = nullptr;
-    Credits credits;
 };
 
 } // namespace tiktora

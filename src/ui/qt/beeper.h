@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "alarm/beep.h"
+
 #include <QPluginLoader>
 
 namespace tiktora {
@@ -12,14 +14,14 @@ class ToneOutput;
 // The alarm's beep. The sound module is loaded at the first beep, not at start-up, so that the
 // sound libraries cost the clock nothing until its alarm sounds. Without the module, or without an
 // audio output, the beep is the X bell.
-class Beeper final {
+class Beeper final : public Beep {
 public:
     Beeper() = default;
     ~Beeper();
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
-    void beep();
+    void beep() override;
 
 private:
     [[nodiscard]] ToneOutput* loadOutput();

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_regional_text.h"
+#include "ui/qt/qt_window_frame.h"
 
 #include <QWidget>
 #include <QtTest>
 
 namespace tiktora {
 
-// Numbers and times written by the user's regional settings, as the window's stores and title show them.
-class QtPlatformTest final : public QObject {
+// The desktop's seams on Qt: numbers and times written by the user's regional settings, as the
+// window's stores and title show them; the main window's frame kept above and placed in twips.
+class QtSeamsTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +25,7 @@ private slots:
     void keepsTheWindowPositionInTwips();
 };
 
-void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
+void QtSeamsTest::writesNumbersAndTimesByTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("hourAngle");   // 15.500000000000002, the hour angle at 00:31
@@ -41,20 +43,19 @@ void QtPlatformTest::writesNumbersAndTimesByTheLocale_data()
     // clang-format on
 }
 
-void QtPlatformTest::writesNumbersAndTimesByTheLocale()
+void QtSeamsTest::writesNumbersAndTimesByTheLocale()
 {
     QFETCH(QString, locale);
-    QWidget window;
-    QtPlatform platform(window, QLocale(locale), [] { return QTime(0, 0); });
+    QtRegionalText text{QLocale(locale)};
 
-    QTEST(QString::fromStdString(platform.doubleText(31.0 / 60.0 * 30.0)), "hourAngle");
-    QTEST(QString::fromStdString(platform.singleText(359.5F)), "alarmAngle");
-    QTEST(QString::fromStdString(platform.integerText(354)), "secondAngle");
-    QTEST(QString::fromStdString(platform.longTimeText({14, 5, 9})), "afternoon");
-    QTEST(QString::fromStdString(platform.longTimeText({7, 30, 0})), "morning");
+    QTEST(QString::fromStdString(text.doubleText(31.0 / 60.0 * 30.0)), "hourAngle");
+    QTEST(QString::fromStdString(text.singleText(359.5F)), "alarmAngle");
+    QTEST(QString::fromStdString(text.integerText(354)), "secondAngle");
+    QTEST(QString::fromStdString(text.longTimeText({14, 5, 9})), "afternoon");
+    QTEST(QString::fromStdString(text.longTimeText({7, 30, 0})), "morning");
 }
 
-void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat_data()
+void QtSeamsTest::dropsOnlyTheTimeZoneFromTheFormat_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("withoutZone");
@@ -67,13 +68,13 @@ void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat_data()
     // clang-format on
 }
 
-void QtPlatformTest::dropsOnlyTheTimeZoneFromTheFormat()
+void QtSeamsTest::dropsOnlyTheTimeZoneFromTheFormat()
 {
     QFETCH(QString, format);
     QTEST(timeFormatWithoutZone(format), "withoutZone");
 }
 
-void QtPlatformTest::readsBackTheNumbersItWrites_data()
+void QtSeamsTest::readsBackTheNumbersItWrites_data()
 {
     QTest::addColumn<QString>("locale");
     for (const char* name : {"C", "en_US", "de_DE", "bg_BG", "ar_EG", "xx_unknown"}) {
@@ -81,55 +82,54 @@ void QtPlatformTest::readsBackTheNumbersItWrites_data()
     }
 }
 
-void QtPlatformTest::readsBackTheNumbersItWrites()
+void QtSeamsTest::readsBackTheNumbersItWrites()
 {
     QFETCH(QString, locale);
-    QWidget window;
-    QtPlatform platform(window, QLocale(locale), [] { return QTime(0, 0); });
+    QtRegionalText text{QLocale(locale)};
     for (int value = 0; value <= 60; ++value) {
-        QCOMPARE(platform.textNumber(platform.doubleText(value)), static_cast<double>(value));
+        QCOMPARE(text.textNumber(text.doubleText(value)), static_cast<double>(value));
     }
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)platform.textNumber("twelve"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)text.textNumber("twelve"));
 }
 
-void QtPlatformTest::keepsTheWindowPositionInTwips()
+void QtSeamsTest::keepsTheWindowPositionInTwips()
 {
     QWidget window;
-    QtPlatform platform(window, QLocale::c(), [] { return QTime(0, 0); });
+    QtWindowFrame frame(window);
     window.move(0, 0);
     // Twenty twips is a pixel and a third: out and back lands exactly where the window was.
-    platform.setWindowTop(platform.windowTop() + 20);
-    platform.setWindowLeft(platform.windowLeft() + 20);
+    frame.setWindowTop(frame.windowTop() + 20);
+    frame.setWindowLeft(frame.windowLeft() + 20);
     QCOMPARE(window.pos(), QPoint(1, 1));
-    QCOMPARE(platform.windowLeft(), 20.0F);
-    platform.setWindowTop(platform.windowTop() - 20);
-    platform.setWindowLeft(platform.windowLeft() - 20);
+    QCOMPARE(frame.windowLeft(), 20.0F);
+    frame.setWindowTop(frame.windowTop() - 20);
+    frame.setWindowLeft(frame.windowLeft() - 20);
     QCOMPARE(window.pos(), QPoint(0, 0));
-    QCOMPARE(platform.windowTop(), 0.0F);
+    QCOMPARE(frame.windowTop(), 0.0F);
 
     // Moved by the user since, once the program's own moves are over, the window reports where it
     // now is.
     QTest::qWait(1100);
     window.move(100, 50);
-    QCOMPARE(platform.windowLeft(), 1500.0F);
-    QCOMPARE(platform.windowTop(), 750.0F);
+    QCOMPARE(frame.windowLeft(), 1500.0F);
+    QCOMPARE(frame.windowTop(), 750.0F);
 }
 
-void QtPlatformTest::keepsAboveWithoutHidingOrRecreatingTheWindow()
+void QtSeamsTest::keepsAboveWithoutHidingOrRecreatingTheWindow()
 {
     QWidget window;
-    QtPlatform platform(window, QLocale::c(), [] { return QTime(0, 0); });
-    platform.setKeepAbove(true); // before the window is first shown, as at load
+    QtWindowFrame frame(window);
+    frame.setKeepAbove(true); // before the window is first shown, as at load
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWindow* native = window.windowHandle();
     const WId id = native->winId();
     QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
 
-    platform.setKeepAbove(false);
+    frame.setKeepAbove(false);
     QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    platform.setKeepAbove(true);
+    frame.setKeepAbove(true);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowHandle(), native);
@@ -138,5 +138,5 @@ void QtPlatformTest::keepsAboveWithoutHidingOrRecreatingTheWindow()
 
 } // namespace tiktora
 
-QTEST_MAIN(tiktora::QtPlatformTest)
-#include "qt_platform_test.moc"
+QTEST_MAIN(tiktora::QtSeamsTest)
+#include "qt_seams_test.moc"

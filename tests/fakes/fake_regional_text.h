@@ -3,13 +3,11 @@
 
 #pragma once
 
-#include "ui/platform.h"
+#include "ui/regional_text.h"
 
 #include <cstdio>
-#include <deque>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace tiktora::testing {
 
@@ -18,31 +16,11 @@ struct RegionalSettings {
     bool twelveHour = false;
 };
 
-// A platform with a fake clock and simple regional settings. Each reading of the clock takes the
-// next of the queued times, and keeps the last one when the queue runs out; every call that reaches
-// the window is recorded in order.
-class FakePlatform final : public Platform {
+// Regional text with the two settings that the rules must survive: the decimal separator and the
+// 12-hour clock.
+class FakeRegionalText final : public RegionalText {
 public:
-    explicit FakePlatform(LocalTime time = {0, 0, 0}, RegionalSettings regional = RegionalSettings{})
-        : times{time},
-          settings(regional)
-    {
-    }
-
-    // The clock moves on by one queued reading each time it is read.
-    void queueReadings(std::initializer_list<LocalTime> readings) { times.assign(readings); }
-    void setTime(LocalTime time) { times.assign({time}); }
-    [[nodiscard]] int readings() const { return readingCount; }
-
-    LocalTime localTime() override
-    {
-        ++readingCount;
-        const LocalTime time = times.front();
-        if (times.size() > 1) {
-            times.pop_front();
-        }
-        return time;
-    }
+    explicit FakeRegionalText(RegionalSettings regional = RegionalSettings{}) : settings(regional) {}
 
     std::string integerText(std::int16_t value) override { return std::to_string(value); }
     std::string doubleText(double value) override { return numberText("%.15g", value); }
@@ -77,24 +55,6 @@ public:
         return value;
     }
 
-    void setKeepAbove(bool above) override { windowCalls.push_back(above ? "keep above" : "stop keeping above"); }
-    void setWindowState(WindowState state) override
-    {
-        windowCalls.push_back(state == WindowState::Minimised ? "minimise" : "restore");
-    }
-    void bringToFront() override { windowCalls.push_back("bring to front"); }
-    float windowLeft() override { return left; }
-    float windowTop() override { return top; }
-    void setWindowLeft(float twips) override { left = twips; }
-    void setWindowTop(float twips) override { top = twips; }
-    void beep() override { ++beeps; }
-
-    float left = 0;
-    float top = 0;
-    int beeps = 0;
-
-    std::vector<std::string> windowCalls;
-
 private:
     std::string numberText(const char* format, double value) const
     {
@@ -109,9 +69,7 @@ private:
         return result;
     }
 
-    std::deque<LocalTime> times;
     RegionalSettings settings;
-    int readingCount = 0;
 };
 
 } // namespace tiktora::testing

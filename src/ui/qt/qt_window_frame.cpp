@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/qt_window_frame.h"
+
+#include "ui/qt/x11_requests.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <stdexcept>
+
+namespace tiktora {
+
+void QtWindowFrame::attach(QWidget& window)
+{
+    parts.emplace(window);
+}
+
+QtWindowFrame::Attached& QtWindowFrame::attached()
+{
+    if (!parts) {
+        throw std::logic_error("the main window's frame is used before the window exists");
+    }
+    return *parts;
+}
+
+void QtWindowFrame::setKeepAbove(bool above)
+{
+    QWidget& window = attached().window;
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Before the native window exists, the hint goes into the flags it is created with. Set on a
+        // native window that is not shown yet, it would make Qt create that window anew when it is
+        // first shown.
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, above);
+        return;
+    }
+    // Changing the hint on the QWindow keeps the window mapped where it is; QWidget::setWindowFlags
+    // would hide it and re-create it.
+    QWindow* native = window.windowHandle();
+    Qt::WindowFlags flags = native->flags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, above);
+    native->setFlags(flags);
+    window.overrideWindowFlags(flags);
+    attached().minimisable.allowMinimising(); // setting the flags wrote the window's Motif hints again
+}
+
+void QtWindowFrame::setWindowState(WindowState state)
+{
+    if (state == WindowState::Minimised) {
+        attached().restorer.minimise();
+    } else {
+        attached().restorer.restore();
+    }
+}
+
+void QtWindowFrame::bringToFront()
+{
+    QWidget& window = attached().window;
+    // Restacking only: the keyboard focus stays where the user put it. Window managers refuse an
+    // application's plain raise over another program's active window (mutter, KWin), or activate
+    // the window with it (icewm, xfwm4); a restack request made for the user they carry out.
+    const auto native = X11Window::of(window);
+    if (!native || !native->windowManagerRuns()) {
+        window.raise(); // nothing stands between the window and the stacking order
+    } else if (native->windowManagerSupports("_NET_RESTACK_WINDOW")) {
+        native->sendToWindowManager("_NET_RESTACK_WINDOW", {X11Window::OnUsersBehalf, 0, XCB_STACK_MODE_ABOVE, 0, 0});
+    }
+    // xfwm4 takes no restack request and gives the window the focus with any other raise: the
+    // window stays where the always-on-top band keeps it.
+}
+
+float QtWindowFrame::windowLeft()
+{
+    return attached().placement.position().left;
+}
+
+float QtWindowFrame::windowTop()
+{
+    return attached().placement.position().top;
+}
+
+void QtWindowFrame::setWindowLeft(float twips)
+{
+    attached().placement.moveTo({twips, attached().placement.position().top});
+}
+
+void QtWindowFrame::setWindowTop(float twips)
+{
+    attached().placement.moveTo({attached().placement.position().left, twips});
+}
+
+} // namespace tiktora
