@@ -102,7 +102,7 @@ focus=$(xdotool getwindowfocus)
 [ "$focus" != "$window_id" ] || fail "the clock has the focus before it rings"
 
 set_faked_time "2026-12-12 07:29:58"
-wait_until 100 has_window_state Normal || fail "the window did not come back at 07:30: $(window_state)"
+wait_until 100 has_window_state Normal || fail "the window did not come back at 07:30: $(window_state), title '$(window_title)'"
 pass "at 07:30 the ringing brings the window back (WM_STATE Normal)"
 if [ "$(window_manager_field "$window_manager" 3)" = quietly ]; then
     [ "$(xdotool getwindowfocus)" = "$focus" ] \
