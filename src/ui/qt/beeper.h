@@ -17,7 +17,7 @@ class ToneOutput;
 class Beeper final : public Beep {
 public:
     Beeper() = default;
-    ~Beeper();
+    ~Beeper() override;
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
