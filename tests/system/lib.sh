@@ -132,9 +132,10 @@ start_desktop() {
 
 # Starts the program (with any extra environment given as NAME=VALUE arguments) and waits for its
 # main window; sets tiktora_pid and window_id. The program's stderr goes to the file named by
-# tiktora_errors where that is set.
+# tiktora_errors where that is set, else to the script's; appended to, since opening the script's
+# stderr afresh (/dev/stderr) with truncation would wipe what a log file holds so far.
 start_tiktora() {
-    env "$@" "$TIKTORA" 2>"${tiktora_errors:-/dev/stderr}" &
+    env "$@" "$TIKTORA" 2>>"${tiktora_errors:-/dev/stderr}" &
     tiktora_pid=$!
     started_pids+=("$tiktora_pid")
     wait_until 300 program_windows || fail "no window from tiktora (pid $tiktora_pid)"

@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace tiktora {
 
@@ -34,9 +37,20 @@ std::optional<X11Window> X11Window::of(const QWidget& window)
 
 xcb_atom_t X11Window::atom(std::string_view name) const
 {
+    // An atom stays the same for as long as the server runs, and each question is a round trip that
+    // wakes the program: a ringing asks for a handful of names five times a second.
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t, std::less<>> known;
+    const auto key = std::make_pair(x11, std::string(name));
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
         x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (!reply) {
+        return XCB_ATOM_NONE; // asked again next time
+    }
+    known.emplace(key, reply->atom);
+    return reply->atom;
 }
 
 xcb_window_t X11Window::root() const
