@@ -19,5 +19,7 @@ wait_until 100 title_shows 11:59:57 || fail "the clock did not reach 11:59:57"
 start_recording "$recording"
 wait_until 100 title_shows 12:00:03 || fail "the clock did not reach 12:00:03"
 stop_recording
-expect_tones "$recording" --first-ms 2000 --count 10 --spacing-ms 200 --jitter-ms 30
+# The first two seconds hold the tones that begin at 0 to 1800 ms; the next begins at 2000 ms, where
+# the 10 ms windows may find it 10 ms early, so the count closes halfway between the two, at 1900 ms.
+expect_tones "$recording" --first-ms 1900 --count 10 --spacing-ms 200 --jitter-ms 30
 pass "the first two seconds of the ringing are heard as ten tones, 200 ms apart"
