@@ -60,6 +60,13 @@ xcb_window_t X11Window::root() const
 
 std::optional<std::array<int, 2>> X11Window::framePosition() const
 {
+    // Only a window on the screen stands where its frame is: while the window manager minimises or
+    // restores it, the client can be anywhere inside a frame that is not shown (icewm).
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+        xcb_get_window_attributes_reply(x11, xcb_get_window_attributes(x11, native), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+        return std::nullopt;
+    }
     const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> client(
         xcb_translate_coordinates_reply(x11, xcb_translate_coordinates(x11, native, root(), 0, 0), nullptr));
     if (!client) {

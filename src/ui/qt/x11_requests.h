@@ -45,7 +45,8 @@ public:
     void sendToWindowManager(std::string_view messageType, const std::array<std::uint32_t, 5>& data) const;
 
     // Where the outer frame's top-left corner stands on the screen, in the screen's pixels, as the X
-    // server places the window and the window manager reports its frame (_NET_FRAME_EXTENTS).
+    // server places the window and the window manager reports its frame (_NET_FRAME_EXTENTS); nothing
+    // while the window is not shown.
     [[nodiscard]] std::optional<std::array<int, 2>> framePosition() const;
 
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK), and whether it lists the hint in
