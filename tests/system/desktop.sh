@@ -76,7 +76,15 @@ pass "kept above the active window of another program"
 # (as screenshot tools do) must not change what "_" does.
 [ "$(pixel_at 143 318)" != ff8000 ] || fail "hour label opaque before the alarm rings"
 [ "$(pixel_at 244 159)" != ff8000 ] || fail "the face is orange at its centre"
+# The user works in the clock's window to set the alarm. A window manager may keep the first click on
+# a window that has no focus for itself, as it gives the window the focus.
+xdotool windowactivate "$window_id"
+wait_until 50 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window_id ]" || fail "the clock's window takes no focus"
+alarm_row_shown() {
+    [ "$(pixel_at 300 310)" = ffff80 ] # the alarm row's pale yellow, beside "minutes"
+}
 click_at 232 316                                                             # "Alarm"
+wait_until 20 alarm_row_shown || fail "the click on \"Alarm\" did not arm the alarm: its row is not shown"
 xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
 xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
 click_at 512 9                                                               # "_"
