@@ -38,11 +38,7 @@ pass "the hour label flashes orange"
 
 click_at 232 316                                                      # "Stop"
 sleep 0.6
-origins=""
-for _ in $(seq 5); do
-    origins+="$(frame_origin)|"
-    sleep 0.1
-done
+origins=$(frame_origins 5)
 [ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after Stop the window is not still at its place: $origins"
 [ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label still opaque after Stop"
 pass "\"Stop\" ends the ringing at once, the window back at its place"

@@ -155,11 +155,7 @@ pass "the window shakes between (0, 0) and (1, 1); the other program keeps the f
 
 click_at 232 316 # "Stop"
 sleep 0.6
-origins=""
-for _ in $(seq 5); do
-    origins+="$(frame_origin)|"
-    sleep 0.1
-done
+origins=$(frame_origins 5)
 [ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after \"Stop\" the window is not back at its place: $origins"
 pass "\"Stop\" ends the ringing with the window back at (0, 0)"
 

@@ -236,6 +236,16 @@ window_moves_within() {
     wait_until "$1" frame_origin_is_not "$(frame_origin)"
 }
 
+# The main window's frame origin $1 times, a tenth of a second apart, as "left top|left top|...|".
+frame_origins() {
+    local samples=""
+    for _ in $(seq "$1"); do
+        samples+="$(frame_origin)|"
+        sleep 0.1
+    done
+    echo "$samples"
+}
+
 # Sets faked_time to the environment that starts the program at a faked wall-clock time that then
 # runs on; Qt's timers keep the real monotonic clock. Files keep their real times (NO_FAKE_STAT):
 # with faked ones fontconfig finds its caches stale and rewrites them, and the next program to start
