@@ -12,6 +12,16 @@ unset QT_QPA_PLATFORM
 export LC_ALL=C LANG=C
 started_pids=()
 
+# Stops process group $1 and waits until none of its processes is left, killing any that is still
+# there after 5 s. Waiting for the leader is not enough: a window manager that a crash handler
+# restarts (KWin does) would outlive the test, and connect to the next test's X server when that one
+# gets the same display number.
+stop_group() {
+    kill -- "-$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    wait_until 50 sh -c "! pgrep -g $1" || kill -KILL -- "-$1" 2>/dev/null || true
+}
+
 # Stops what was started, the last first: the program, then the window manager, then the server.
 # A window manager started in a process group of its own ("group:PID") is stopped with its group:
 # its D-Bus session, and the Xwayland that GNOME's session starts, go with it.
@@ -20,8 +30,7 @@ stop_everything() {
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         entry=${started_pids[i]}
         if [[ $entry == group:* ]]; then
-            kill -- "-${entry#group:}" 2>/dev/null || true
-            wait "${entry#group:}" 2>/dev/null || true
+            stop_group "${entry#group:}"
         else
             kill "$entry" 2>/dev/null || true
             wait "$entry" 2>/dev/null || true
