@@ -16,11 +16,7 @@ scripts/setup-debian.sh
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build-test -j "$(nproc)"
-# The window tests under each window manager run once more where they fail: under xfwm4 the ringing
-# now and then does not bring the minimised window back (about one run in six, cause not yet found,
-# README "Desktops"); a second failure in a row fails the run.
-(cd build-test && ctest --output-on-failure --timeout 300 --exclude-regex '^system\.desktop\.')
-(cd build-test && ctest --output-on-failure --timeout 300 --tests-regex '^system\.desktop\.' --repeat until-pass:2)
+(cd build-test && ctest --output-on-failure --timeout 300)
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DTIKTORA_SANITIZE=ON \
     -DTIKTORA_BENCHMARKS=OFF
