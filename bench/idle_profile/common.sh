@@ -16,7 +16,6 @@ source "$profile_dir/../../tests/system/lib.sh" "$build_dir/tiktora"
 
 work_dir=$(mktemp -d)
 readonly work_dir
-trap 'stop_everything; rm -rf "$work_dir"' EXIT
 trap 'exit 130' INT TERM
 
 unset WAYLAND_DISPLAY FAKETIME

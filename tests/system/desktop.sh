@@ -87,6 +87,9 @@ click_at 232 316                                                             # "
 wait_until 20 alarm_row_shown || fail "the click on \"Alarm\" did not arm the alarm: its row is not shown"
 xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
 xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+# A click lands where it was aimed only while the window stays where it was put: a second window
+# manager on the display (one left over from an earlier test) would move it.
+frame_is_at "0 0" || fail "the frame moved to $(frame_origin) while the alarm was set"
 click_at 512 9                                                               # "_"
 wait_until 100 has_window_state Iconic || fail "\"_\" did not minimise: WM_STATE $(window_state)"
 for _ in $(seq 10); do

@@ -11,6 +11,10 @@ TIKTORA=${1:?usage: $0 path/to/tiktora}
 unset QT_QPA_PLATFORM
 export LC_ALL=C LANG=C
 started_pids=()
+# Every file a test makes goes in one scratch directory that is removed when the test ends, and the
+# window managers keep their settings there, not in the user's own configuration.
+scratch_dir=$(mktemp -d)
+export TMPDIR=$scratch_dir XDG_CONFIG_HOME=$scratch_dir/config
 
 # Stops process group $1 and waits until none of its processes is left, killing any that is still
 # there after 5 s. Waiting for the leader is not enough: a window manager that a crash handler
@@ -37,7 +41,15 @@ stop_everything() {
         fi
     done
 }
-trap stop_everything EXIT
+
+# Stops everything, runs the command given (a test's own undoing, such as a mount), and removes the
+# scratch directory.
+finish() {
+    stop_everything
+    "$@"
+    rm -rf "$scratch_dir"
+}
+trap finish EXIT
 
 fail() {
     echo "FAIL: $*" >&2

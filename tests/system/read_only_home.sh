@@ -20,11 +20,10 @@ else
     chmod -R a-w "$home"
 fi
 
-remove_home() {
+unprotect_home() {
     if [ "$(id -u)" -eq 0 ]; then umount "$home"; else chmod -R u+w "$home"; fi
-    rm -rf "$home"
 }
-trap 'stop_everything; remove_home' EXIT
+trap 'finish unprotect_home' EXIT
 
 for directory in "$home" "$home/.config" "$home/.cache" "$home/.local/share" "$home/runtime"; do
     ! touch "$directory/probe" 2>/dev/null || fail "$directory can be written"
