@@ -29,6 +29,13 @@ QString faceDescription(const Form1& form)
         .arg(time, QString::fromStdString(form.Text5.caption), QString::fromStdString(form.Text6.caption));
 }
 
+ClockFaceAccessible::ClockFaceAccessible(QWidget* face, const Form1& form) : QAccessibleWidget(face), form(form) {}
+
+QString ClockFaceAccessible::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Description ? faceDescription(form) : QAccessibleWidget::text(kind);
+}
+
 bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) {

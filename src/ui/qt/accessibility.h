@@ -5,6 +5,7 @@
 
 #include "ui/form1.h"
 
+#include <QAccessibleWidget>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,19 @@ namespace tiktora {
 // What the clock face tells a screen reader: the time as the title shows it and, while the alarm is
 // armed, the alarm time.
 [[nodiscard]] QString faceDescription(const Form1& form);
+
+// The clock face as assistive tools see it: its description is made from the form when a tool reads
+// it. Kept on the widget, it would change every second, and each change is an event that reaches the
+// accessibility bridge whether or not a tool listens.
+class ClockFaceAccessible final : public QAccessibleWidget {
+public:
+    ClockFaceAccessible(QWidget* face, const Form1& form);
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override;
+
+private:
+    const Form1& form;
+};
 
 // Lets Enter and Return press the focused push button, as Space does.
 class EnterPressesButtons final : public QObject {

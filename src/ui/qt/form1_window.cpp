@@ -13,6 +13,7 @@
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,8 @@ Form1Window::Form1Window(const Form1& model)
       enterPressesButtons(new EnterPressesButtons(this)),
       client(new ContainerWidget(this, toQColor(form.back, palette()), readFewColourPicture(FacePicture)))
 {
+    // Before anything asks for the face's accessible side, which Qt makes and keeps at the first question.
+    QAccessible::registerAccessibleInterface(new ClockFaceAccessible(client, form));
     const QSize clientSize(static_cast<int>(toPixels(Form1::ClientWidth)),
                            static_cast<int>(toPixels(Form1::ClientHeight)));
     setFixedSize(clientSize);
@@ -173,10 +176,6 @@ void Form1Window::sync()
     const QString caption = QString::fromStdString(form.caption);
     if (windowTitle() != caption) {
         title.set(caption);
-    }
-    const QString description = faceDescription(form);
-    if (client->accessibleDescription() != description) {
-        client->setAccessibleDescription(description);
     }
     for (const ControlWidget& controlWidget : controlWidgets) {
         syncWidget(controlWidget);

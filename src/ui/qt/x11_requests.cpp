@@ -20,15 +20,23 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc): xcb's replies
 };
 
+xcb_connection_t* applicationConnection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers for X11 too, with no connection.
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window) {}
 
 std::optional<X11Window> X11Window::of(const QWidget& window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers for X11 too, with no connection.
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    // The application keeps its platform and its X connection for its whole life. Asking Qt for the
+    // connection goes through a search of its native interfaces, which cost more than the rest of a
+    // tick's title change.
+    static xcb_connection_t* const connection = applicationConnection();
     if (connection == nullptr || window.internalWinId() == 0) {
         return std::nullopt;
     }
