@@ -34,8 +34,8 @@ X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(co
 std::optional<X11Window> X11Window::of(const QWidget& window)
 {
     // The application keeps its platform and its X connection for its whole life. Asking Qt for the
-    // connection goes through a search of its native interfaces, which cost more than the rest of a
-    // tick's title change.
+    // connection searches its native interfaces, which at every tick's title change cost about as
+    // much as the requests that keep the title's echo away.
     static xcb_connection_t* const connection = applicationConnection();
     if (connection == nullptr || window.internalWinId() == 0) {
         return std::nullopt;
