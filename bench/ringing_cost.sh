@@ -12,9 +12,9 @@
 #                           clock and rings through it
 #   real clock, X bell      the same with no sound server, so that the beep is the X bell: what the
 #                           ring step costs without the sound output
-# For each: core_% is the time its threads spent on a CPU (the scheduler's own count,
-# /proc/PID/task/*/schedstat) as a share of one core, and wakeups/s their context switches a second;
-# then the same split by thread.
+# For each, bench/idle_profile/figures.py reports core_%, the time its threads spent on a CPU (the
+# scheduler's own count, /proc/PID/task/*/schedstat) as a share of one core, and wakeups/s, their
+# context switches a second; then both by thread.
 #
 # Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20]
 source "$(dirname "$0")/../tests/system/lib.sh"
@@ -22,31 +22,17 @@ source "$(dirname "$0")/../tests/system/lib.sh"
 readonly seconds=${2:-20}
 [[ $seconds =~ ^[1-9][0-9]*$ && $seconds -le 50 ]] || fail "SECONDS must be 1 to 50"
 
-# Prints "name on_cpu_ns switches" for each thread of process $1.
-thread_counters() {
-    local task
-    for task in /proc/"$1"/task/*; do
-        awk -v name="$(cat "$task/comm")" -v cpu="$(cut -d ' ' -f 1 "$task/schedstat")" \
-            '/ctxt_switches/ {n += $2} END {printf "%s %s %d\n", name, cpu, n}' "$task/status"
-    done
+figures() {
+    python3 "$(dirname "$0")/idle_profile/figures.py" "$@"
 }
 
 # Measures the program over `seconds` and prints its cost, whole and by thread, under label $1.
 measure() {
-    local before after
-    before=$(thread_counters "$tiktora_pid")
+    echo "$1:"
+    figures snapshot "tiktora=$tiktora_pid" >"$scratch_dir/before.json"
     sleep "$seconds"
-    after=$(thread_counters "$tiktora_pid")
-    awk -v label="$1" -v seconds="$seconds" '
-        FNR == NR { cpu[$1] -= $2; switches[$1] -= $3; next }
-        { cpu[$1] += $2; switches[$1] += $3 }
-        END {
-            for (name in cpu) { total_cpu += cpu[name]; total_switches += switches[name] }
-            printf "%-26s core_%% %5.2f  wakeups/s %6.1f   by thread:", label,
-                total_cpu / seconds / 1e7, total_switches / seconds
-            for (name in cpu) printf "  %s %.2f%%/%.0f", name, cpu[name] / seconds / 1e7, switches[name] / seconds
-            printf "\n"
-        }' <(echo "$before") <(echo "$after")
+    figures snapshot "tiktora=$tiktora_pid" >"$scratch_dir/after.json"
+    figures report "$scratch_dir/before.json" "$scratch_dir/after.json"
 }
 
 # Arms the alarm and steps it to the minute that begins next on the real clock.

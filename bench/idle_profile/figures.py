@@ -115,7 +115,9 @@ def figures(before, after, name):
         "core_percent": sched_ms / MS_PER_MINUTE_PER_PERCENT_OF_CORE,
         "wakeups_per_s": sum(group["switches"] for group in per_name.values()) / seconds,
         "threads": {
-            thread_name: (group["count"], group["switches"] / seconds) for thread_name, group in per_name.items()
+            thread_name: (group["count"], group["switches"] / seconds,
+                          group["on_cpu_ns"] / NANOSECONDS_PER_MS * per_minute / MS_PER_MINUTE_PER_PERCENT_OF_CORE)
+            for thread_name, group in per_name.items()
         },
     }
 
@@ -134,9 +136,9 @@ def report(before_path, after_path, starts_path=None):
         print(ROW.format(f"{name} (pid {each['pid']})", window, each["rss_kib"], f"{each['cpu_ms_per_min']:.1f}",
                          f"{each['sched_ms_per_min']:.1f}", f"{each['core_percent']:.2f}",
                          f"{each['wakeups_per_s']:.2f}"))
-        for thread_name, (count, rate) in sorted(each["threads"].items(), key=lambda item: -item[1][1]):
-            per_thread.append(f"  {name}: {thread_name} (x{count}) {rate:.2f}/s")
-    print("wake-ups per second by thread name (x the number of threads of that name):")
+        for thread_name, (count, rate, core) in sorted(each["threads"].items(), key=lambda item: -item[1][1]):
+            per_thread.append(f"  {name}: {thread_name} (x{count}) {rate:.2f}/s, {core:.2f}% of a core")
+    print("wake-ups per second and share of a core by thread name (x the number of threads of that name):")
     print("\n".join(per_thread))
 
 

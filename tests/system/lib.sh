@@ -318,18 +318,19 @@ hour_label_is_opaque() {
     [ "$(pixel_at 143 313)" = ff8000 ]
 }
 
-# Starts a PulseAudio server with a null sink, $1 or tiktora_test, as the default output of the programs
-# started after it; recording its monitor hears what they play. A stream of silence plays on it
+# Starts a PulseAudio server with a null sink, $1 or tiktora_test (sound_sink), as the default output
+# of the programs started after it; recording its monitor hears what they play. A stream of silence plays on it
 # throughout: an idle null sink runs with blocks of seconds, its monitor then delivers nothing for
 # about 2 s after a recorder connects, and a stream that starts meanwhile is held up as long.
 start_sound_server() {
+    sound_sink=${1:-tiktora_test}
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-        --load="module-null-sink sink_name=${1:-tiktora_test}" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+        --load="module-null-sink sink_name=$sound_sink" --load="module-native-protocol-unix" >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 100 pactl info || fail "PulseAudio did not start"
-    pactl set-default-sink "${1:-tiktora_test}"
+    pactl set-default-sink "$sound_sink"
     pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
     started_pids+=($!)
 }
@@ -337,7 +338,7 @@ start_sound_server() {
 # Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
 # once the recording has begun.
 start_recording() {
-    parec -d tiktora_test.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    parec -d "$sound_sink.monitor" --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
     recording_pid=$!
     started_pids+=("$recording_pid")
     wait_until 50 test -s "$1" || fail "parec records nothing"

@@ -15,10 +15,9 @@ start_armed_with_sound "2026-12-12 11:59:57"
 expect_ringing_heard_until() {
     local until=$1 recording tones per_second milliseconds hertz
     recording=$(mktemp)
-    parec -d tiktora_test.monitor --raw --format=s16le --rate=48000 --channels=1 >"$recording" &
-    started_pids+=($!)
+    start_recording "$recording"
     wait_until 150 sh -c "xprop -id $window_id _NET_WM_NAME | grep -q '$until'" || fail "the clock did not reach $until"
-    kill "${started_pids[-1]}"
+    stop_recording
 
     read -r tones per_second milliseconds hertz < <(od -An -v -td2 -w2 "$recording" | awk -f "$(dirname "$0")/tone_count.awk")
     echo "heard $tones tones, $per_second a second, $milliseconds ms each, at $hertz Hz"
