@@ -13,33 +13,25 @@ QuietTitle::QuietTitle(QWidget& titled) : window(titled) {}
 
 void QuietTitle::set(const QString& title)
 {
-    const auto native = X11Window::of(window);
-    if (!native) {
-        window.setWindowTitle(title);
-        return;
+    if (const auto native = X11Window::of(window)) {
+        leavePropertyChangesOut(*native);
     }
-    if (maskedWindow != native->id()) {
-        eventMask = native->eventMask();
-        maskedWindow = native->id();
-    }
-    if ((eventMask & XCB_EVENT_MASK_PROPERTY_CHANGE) == 0) {
-        window.setWindowTitle(title); // nothing to keep quiet, or the mask could not be read
-        return;
-    }
-    setWithoutPropertyEvents(*native, title);
+    window.setWindowTitle(title); // Qt sends the title and flushes, the new selection ahead of it
 }
 
-void QuietTitle::setWithoutPropertyEvents(const X11Window& native, const QString& title)
+void QuietTitle::leavePropertyChangesOut(const X11Window& native)
 {
-    xcb_connection_t* connection = native.connection();
-    xcb_grab_server(connection);
-    native.selectEvents(eventMask & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE});
-    window.setWindowTitle(title);
-    // Qt writes WM_NAME through Xlib, which holds it back until the next request through xcb: this
-    // one, which therefore reaches the server after both names.
+    if (maskedWindow != native.id()) {
+        const std::uint32_t selected = native.eventMask();
+        if (selected == 0) {
+            return; // the mask could not be read: Qt's stays, asked again at the next title
+        }
+        eventMask = selected & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
+        maskedWindow = native.id();
+    }
+    // Selected again before every title, one small request: Qt selects its own mask anew whenever the
+    // window's flags change (staying on top, say).
     native.selectEvents(eventMask);
-    xcb_ungrab_server(connection);
-    xcb_flush(connection);
 }
 
 } // namespace tiktora
