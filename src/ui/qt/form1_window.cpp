@@ -175,7 +175,7 @@ void Form1Window::sync()
 {
     const QString caption = QString::fromStdString(form.caption);
     if (windowTitle() != caption) {
-        title.set(caption);
+        setWindowTitle(caption);
     }
     for (const ControlWidget& controlWidget : controlWidgets) {
         syncWidget(controlWidget);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ui/form1.h"
-#include "ui/qt/quiet_title.h"
 
 #include <QWidget>
 #include <unordered_map>
@@ -62,8 +61,6 @@ private:
     QObject* enterPressesButtons;
     ContainerWidget* client;
     std::unordered_map<const Frame*, ContainerWidget*> frames;
-    // Written each second: the program need not hear of it.
-    QuietTitle title{*this};
     std::vector<ControlWidget> controlWidgets; // in control list order
 };
 

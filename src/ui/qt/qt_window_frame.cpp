@@ -41,7 +41,9 @@ void QtWindowFrame::setKeepAbove(bool above)
     flags.setFlag(Qt::WindowStaysOnTopHint, above);
     native->setFlags(flags);
     window.overrideWindowFlags(flags);
-    attached().minimisable.allowMinimising(); // setting the flags wrote the window's Motif hints again
+    // Setting the flags wrote the window's Motif hints and selected Qt's event mask again.
+    attached().minimisable.allowMinimising();
+    attached().quiet.leavePropertyChangesOut();
 }
 
 void QtWindowFrame::setWindowState(WindowState state)

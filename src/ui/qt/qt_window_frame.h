@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/qt/minimisable_window.h"
+#include "ui/qt/quiet_properties.h"
 #include "ui/qt/window_placement.h"
 #include "ui/qt/window_restorer.h"
 #include "ui/window_frame.h"
@@ -33,11 +34,12 @@ public:
 
 private:
     struct Attached {
-        explicit Attached(QWidget& window) : window(window), placement(window), restorer(window), minimisable(window) {}
+        explicit Attached(QWidget& window) : window(window), placement(window), restorer(window), minimisable(window), quiet(window) {}
         QWidget& window;
         WindowPlacement placement;
         WindowRestorer restorer;
         MinimisableWindow minimisable;
+        QuietProperties quiet;
     };
 
     [[nodiscard]] Attached& attached();

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/quiet_properties.h"
+
+#include "ui/qt/x11_requests.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <cstdint>
+
+namespace tiktora {
+
+QuietProperties::QuietProperties(QWidget& quiet) : window(quiet)
+{
+    window.installEventFilter(this);
+}
+
+bool QuietProperties::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange) {
+        leavePropertyChangesOut(); // the native window is new, with the mask Qt selects
+    }
+    return false;
+}
+
+void QuietProperties::leavePropertyChangesOut()
+{
+    const auto native = X11Window::of(window);
+    if (!native) {
+        return;
+    }
+    const std::uint32_t selected = native->eventMask();
+    if (selected == 0) {
+        return; // the mask could not be read: Qt's stays
+    }
+    native->selectEvents(selected & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE});
+    xcb_flush(native->connection());
+}
+
+} // namespace tiktora
