@@ -34,7 +34,14 @@ public:
 
 private:
     struct Attached {
-        explicit Attached(QWidget& window) : window(window), placement(window), restorer(window), minimisable(window), quiet(window) {}
+        explicit Attached(QWidget& window)
+            : window(window),
+              placement(window),
+              restorer(window),
+              minimisable(window),
+              quiet(window)
+        {
+        }
         QWidget& window;
         WindowPlacement placement;
         WindowRestorer restorer;
