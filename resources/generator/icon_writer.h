@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <vector>
 
 namespace tiktora::images {
 
@@ -19,9 +18,11 @@ inline constexpr std::array<QRgb, 16> IconPalette{
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-// Writes the images (each square, at most 255 pixels) as one 16-colour .ico file: 4 bits per
-// pixel with IconPalette, and an AND mask that makes every pixel with alpha below one half
-// transparent. Other pixels take the nearest palette colour. Throws std::runtime_error on failure.
-void writeIcon(const QString& path, const std::vector<QImage>& images);
+// Writes one image of a window icon as a 16-colour PNG: a palette of IconPalette and, after it,
+// one transparent entry. Every pixel with alpha below one half is transparent; every other pixel
+// takes the nearest palette colour. A PNG that Qt reads without an image plugin, and with its
+// transparency in the palette: nothing to work out when the program starts. Throws
+// std::runtime_error on failure.
+void writeIconImage(const QImage& image, const QString& path);
 
 } // namespace tiktora::images

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int LargeIconPixels = 32;
-constexpr int SmallIconPixels = 16;
+// The sizes of each window icon, one PNG file each: NAME-32.png and NAME-16.png.
+constexpr std::array WindowIconPixels{32, 16};
 // The sizes of the clock icon in the desktop's icon theme.
 constexpr std::array ThemeIconPixels{16, 32, 48, 64, 128};
 
@@ -41,10 +41,10 @@ void writeAllImages(const QDir& directory)
     using namespace tiktora::images;
     saveBitmap(drawFace(), directory.filePath(QStringLiteral("face.bmp")));
     saveBitmap(drawPicture1(), directory.filePath(QStringLiteral("picture1.bmp")));
-    writeIcon(directory.filePath(QStringLiteral("clock.ico")),
-              {drawClockIcon(LargeIconPixels), drawClockIcon(SmallIconPixels)});
-    writeIcon(directory.filePath(QStringLiteral("warning.ico")),
-              {drawWarningIcon(LargeIconPixels), drawWarningIcon(SmallIconPixels)});
+    for (const int pixels : WindowIconPixels) {
+        writeIconImage(drawClockIcon(pixels), directory.filePath(QStringLiteral("clock-%1.png").arg(pixels)));
+        writeIconImage(drawWarningIcon(pixels), directory.filePath(QStringLiteral("warning-%1.png").arg(pixels)));
+    }
     saveJpeg(drawCreditsPicture(), directory.filePath(QStringLiteral("credits.jpg")));
     saveJpeg(drawTeamPicture(), directory.filePath(QStringLiteral("team.jpg")));
     writeThemeIcons(directory);

@@ -25,7 +25,7 @@ public:
     const std::string caption;
     const Rgb back{255, 128, 0};
     const Font font{"Arial", 12, false};
-    const std::string_view icon = "warning.ico";
+    const std::string_view icon = "warning";
 
     // In list order: the earlier one is on top.
     PictureBox Picture2;

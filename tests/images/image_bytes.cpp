@@ -44,4 +44,9 @@ std::uint32_t bigEndian16(const Bytes& bytes, std::size_t offset)
     return (std::uint32_t{bytes[offset]} << 8) | bytes[offset + 1];
 }
 
+std::uint32_t bigEndian32(const Bytes& bytes, std::size_t offset)
+{
+    return (bigEndian16(bytes, offset) << 16) | bigEndian16(bytes, offset + 2);
+}
+
 } // namespace tiktora::test

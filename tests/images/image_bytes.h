@@ -19,5 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 [[nodiscard]] std::uint32_t littleEndian16(const Bytes& bytes, std::size_t offset);
 [[nodiscard]] std::uint32_t littleEndian32(const Bytes& bytes, std::size_t offset);
 [[nodiscard]] std::uint32_t bigEndian16(const Bytes& bytes, std::size_t offset);
+[[nodiscard]] std::uint32_t bigEndian32(const Bytes& bytes, std::size_t offset);
 
 } // namespace tiktora::test

@@ -51,8 +51,8 @@ void PicturesTest::loadsOnlyThePluginsOfTheFormatsItReads()
     QVERIFY(!readPicture("picture1.bmp").isNull());
     QCOMPARE(loadedImagePlugins(), QStringList());
 
-    QVERIFY(!readIcon("clock.ico").isNull());
-    QCOMPARE(loadedImagePlugins(), QStringList{QStringLiteral("libqico.so")});
+    QVERIFY(!readIcon("clock").isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList());
 }
 
 void PicturesTest::keepsEveryColourOfTheFace()
@@ -68,8 +68,15 @@ void PicturesTest::keepsEveryColourOfTheFace()
 
 void PicturesTest::readsEverySizeOfAnIcon()
 {
-    for (const char* name : {"clock.ico", "warning.ico"}) {
-        QCOMPARE(readIcon(name).availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    for (const char* name : {"clock", "warning"}) {
+        const QIcon icon = readIcon(name);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+        for (const QSize& size : icon.availableSizes()) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the corners lie outside the drawing
+            QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+        }
     }
 }
 

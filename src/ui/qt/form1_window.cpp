@@ -26,7 +26,7 @@ namespace tiktora {
 namespace {
 
 constexpr std::string_view FacePicture = "face.bmp";
-constexpr std::string_view WindowIcon = "clock.ico";
+constexpr std::string_view WindowIcon = "clock";
 
 QString toQString(std::string_view text)
 {

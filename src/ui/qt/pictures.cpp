@@ -5,11 +5,16 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <array>
 #include <memory>
+#include <string>
 
 namespace tiktora {
 
 namespace {
+
+// The sizes that a window icon comes in, one PNG file each.
+constexpr std::array IconPixels{32, 16};
 
 std::unique_ptr<QImageReader> readerFor(std::string_view name)
 {
@@ -33,11 +38,9 @@ QImage readFewColourPicture(std::string_view name)
 
 QIcon readIcon(std::string_view name)
 {
-    const std::unique_ptr<QImageReader> reader = readerFor(name);
     QIcon icon;
-    for (int image = 0; image < reader->imageCount(); ++image) {
-        reader->jumpToImage(image);
-        icon.addPixmap(QPixmap::fromImage(reader->read()));
+    for (const int pixels : IconPixels) {
+        icon.addPixmap(readPicture(std::string(name) + '-' + std::to_string(pixels) + ".png"));
     }
     return icon;
 }

@@ -16,7 +16,7 @@ namespace tiktora {
 // A picture of at most 256 colours, kept with a colour table: every colour exactly, in a quarter of
 // the memory of a true-colour picture.
 [[nodiscard]] QImage readFewColourPicture(std::string_view name);
-// Every image of an icon file, one size each.
+// The window icon of that name, in each of its sizes: NAME-32.png and NAME-16.png.
 [[nodiscard]] QIcon readIcon(std::string_view name);
 
 } // namespace tiktora
