@@ -35,13 +35,20 @@ measure() {
     figures report "$scratch_dir/before.json" "$scratch_dir/after.json"
 }
 
-# Arms the alarm and steps it to the minute that begins next on the real clock.
+# Clicks the main window at $1, $2 the number of times $3, which may be none.
+click_times() {
+    (($3 > 0)) || return 0
+    xdotool mousemove --window "$window_id" "$1" "$2" click --repeat "$3" --delay 30 1
+}
+
+# Arms the alarm and steps it to the minute that begins next on the real clock. The alarm starts at
+# 12:00, so 12 o'clock and the minute 0 take no step.
 arm_for_coming_minute() {
     local hour minute
     read -r hour minute <<<"$(date -d '+1 minute' '+%-I %-M')"
     click_at 232 316 # "Alarm"
-    xdotool mousemove --window "$window_id" 88 316 click --repeat $((hour % 12)) --delay 30 1  # "Alarm hour"
-    xdotool mousemove --window "$window_id" 376 316 click --repeat "$minute" --delay 30 1      # "Alarm minutes"
+    click_times 88 316 $((hour % 12)) # "Alarm hour"
+    click_times 376 316 "$minute"     # "Alarm minutes"
     wait_until 700 title_shows "$(date -d '+1 minute' '+%H:%M'):01" || fail "the coming minute did not come"
 }
 
