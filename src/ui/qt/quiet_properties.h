@@ -18,7 +18,8 @@ namespace tiktora {
 //
 // The window's event mask leaves property changes out from the moment the native window exists,
 // before it is shown: Qt then never hears of a state, and never holds on to one that is no longer
-// true (a window it believed minimised would stay so, and Qt would map it before moving it). Nothing
+// true (a window it believed minimised would stay so, and WindowPlacement, which holds moves back
+// while Qt believes the window minimised, would keep a ringing from shaking it). Nothing
 // in this program needs Qt to follow those properties: it reads WM_STATE itself where it must know
 // whether the window is minimised (WindowRestorer), and Qt learns of the frame from ConfigureNotify
 // and of the window's showing and hiding from MapNotify and UnmapNotify, which the mask keeps. The
