@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <QtTest>
+#include <array>
+#include <cstdint>
 
 namespace tiktora {
 
@@ -17,6 +19,7 @@ class QtSeamsTest final : public QObject {
 private slots:
     void writesNumbersAndTimesByTheLocale_data();
     void writesNumbersAndTimesByTheLocale();
+    void writesEveryNumberAskedAgainAsBefore();
     void dropsOnlyTheTimeZoneFromTheFormat_data();
     void dropsOnlyTheTimeZoneFromTheFormat();
     void readsBackTheNumbersItWrites_data();
@@ -53,6 +56,21 @@ void QtSeamsTest::writesNumbersAndTimesByTheLocale()
     QTEST(QString::fromStdString(text.integerText(354)), "secondAngle");
     QTEST(QString::fromStdString(text.longTimeText({14, 5, 9})), "afternoon");
     QTEST(QString::fromStdString(text.longTimeText({7, 30, 0})), "morning");
+}
+
+void QtSeamsTest::writesEveryNumberAskedAgainAsBefore()
+{
+    const QLocale locale("ar_EG");
+    QtRegionalText text{locale};
+    // As the ticks ask for them: the second and minute hands' angles in turn, the same ones again a
+    // minute later, and an hour angle that stays, changes and comes back.
+    const std::array<std::int16_t, 8> angles{0, 6, 354, 6, 0, 354, 12, 0};
+    for (const std::int16_t angle : angles) {
+        QCOMPARE(text.integerText(angle), QtRegionalText{locale}.integerText(angle));
+    }
+    for (const double angle : {15.5, 15.5, 16.0, 15.5, 0.0, 359.5}) {
+        QCOMPARE(text.doubleText(angle), QtRegionalText{locale}.doubleText(angle));
+    }
 }
 
 void QtSeamsTest::dropsOnlyTheTimeZoneFromTheFormat_data()

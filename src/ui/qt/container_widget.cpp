@@ -16,7 +16,11 @@ ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QImage bac
     QPalette backPalette = palette();
     backPalette.setColor(QPalette::Window, back);
     setPalette(backPalette);
-    setAutoFillBackground(true);
+    // An opaque picture is painted over all that it covers, so Qt need not fill the area with the
+    // back colour before each repaint; paintEvent fills only what lies beyond the picture.
+    const bool pictureIsOpaque = !picture.isNull() && !picture.hasAlphaChannel();
+    setAttribute(Qt::WA_OpaquePaintEvent, pictureIsOpaque);
+    setAutoFillBackground(!pictureIsOpaque);
 }
 
 void ContainerWidget::addWindowless(WindowlessControl control)
@@ -50,6 +54,11 @@ void ContainerWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Smooth scaling keeps the picture soft rather than blocky on a scaled (HiDPI) screen.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        for (const QRect& beyondPicture : event->region().subtracted(picture.rect())) {
+            painter.fillRect(beyondPicture, palette().window());
+        }
+    }
     if (!picture.isNull()) {
         painter.drawImage(event->rect(), picture, event->rect());
     }

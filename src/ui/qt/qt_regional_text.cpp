@@ -40,12 +40,19 @@ QtRegionalText::QtRegionalText(const QLocale& userLocale)
 
 std::string QtRegionalText::integerText(std::int16_t value)
 {
-    return locale.toString(value).toStdString();
+    auto [entry, isNew] = integerTexts.try_emplace(value);
+    if (isNew) {
+        entry->second = locale.toString(value).toStdString();
+    }
+    return entry->second;
 }
 
 std::string QtRegionalText::doubleText(double value)
 {
-    return locale.toString(value, 'g', DoubleDigits).toStdString();
+    if (!lastDoubleText || lastDoubleText->value != value) {
+        lastDoubleText = DoubleText{value, locale.toString(value, 'g', DoubleDigits).toStdString()};
+    }
+    return lastDoubleText->text;
 }
 
 std::string QtRegionalText::singleText(float value)

@@ -7,10 +7,17 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace tiktora {
 
-// Numbers and times by the user's regional formats (QLocale).
+// Numbers and times by the user's regional formats (QLocale). The tick writes the same few numbers
+// over and over (sixty angles of the second and minute hands, an hour angle that changes once a
+// minute), and QLocale, with its tables out of the cache once a second, takes longer to write one
+// than the rest of the tick's rules together; so each text is written once and kept.
 class QtRegionalText final : public RegionalText {
 public:
     explicit QtRegionalText(const QLocale& locale = QLocale());
@@ -22,8 +29,15 @@ public:
     [[nodiscard]] double textNumber(const std::string& text) override;
 
 private:
+    struct DoubleText {
+        double value;
+        std::string text;
+    };
+
     QLocale locale;
     QString longTimeFormat;
+    std::unordered_map<std::int16_t, std::string> integerTexts;
+    std::optional<DoubleText> lastDoubleText;
 };
 
 // The locale's long time format without its time-zone token, and without the spaces that stood
