@@ -3,6 +3,7 @@
 
 #include "paint_counter.h"
 #include "shown_main_window.h"
+#include "ui/qt/pictures.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -65,5 +66,16 @@ void renderWholeWindow(benchmark::State& state)
     reportRepainting(state, counter);
 }
 BENCHMARK(renderWholeWindow);
+
+// The face picture read from the resources, as the main window does before it first shows: its
+// bytes inflated, decoded and kept with its colour table.
+void readFacePicture(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QImage face = tiktora::readFewColourPicture("face.bmp");
+        benchmark::DoNotOptimize(face.constBits());
+    }
+}
+BENCHMARK(readFacePicture);
 
 } // namespace

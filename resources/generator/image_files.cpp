@@ -34,6 +34,17 @@ void saveBitmap(const QImage& image, const QString& path)
     write(image.convertToFormat(QImage::Format_RGB32), path, "bmp", DefaultQuality);
 }
 
+void saveFewColourBitmap(const QImage& image, const QString& path)
+{
+    // Of at most 256 colours, an image converts to a colour table of exactly its colours, in the
+    // order met; Qt writes the table with the bitmap, and each pixel in as few bits as it needs.
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    if (indexed.convertToFormat(QImage::Format_RGB32) != image.convertToFormat(QImage::Format_RGB32)) {
+        throw std::runtime_error("more than 256 colours for " + path.toStdString());
+    }
+    write(indexed, path, "bmp", DefaultQuality);
+}
+
 void saveJpeg(const QImage& image, const QString& path)
 {
     // Qt writes baseline JFIF and takes the density from the image: 3780 dots per meter is 96 dpi.

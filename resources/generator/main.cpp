@@ -39,7 +39,7 @@ void writeThemeIcons(const QDir& directory)
 void writeAllImages(const QDir& directory)
 {
     using namespace tiktora::images;
-    saveBitmap(drawFace(), directory.filePath(QStringLiteral("face.bmp")));
+    saveFewColourBitmap(drawFace(), directory.filePath(QStringLiteral("face.bmp")));
     saveBitmap(drawPicture1(), directory.filePath(QStringLiteral("picture1.bmp")));
     for (const int pixels : WindowIconPixels) {
         writeIconImage(drawClockIcon(pixels), directory.filePath(QStringLiteral("clock-%1.png").arg(pixels)));

@@ -28,20 +28,25 @@ struct BitmapHeader {
     std::int32_t height; // positive: the rows are stored bottom row first
     std::uint32_t bitsPerPixel;
     std::uint32_t compression;
+    std::uint32_t coloursUsed; // the colour table's entries; 0 for a bitmap without one
 };
 
 [[nodiscard]] BitmapHeader readBitmapHeader(const Bytes& file);
 
-// The pixels of an uncompressed, bottom-up, 24-bit bitmap file, addressed from the top-left.
-class Bitmap24 {
+// The pixels of an uncompressed, bottom-up bitmap file, addressed from the top-left: 24 bits per
+// pixel, or 4 bits indexing a colour table.
+class Bitmap {
 public:
-    explicit Bitmap24(Bytes file);
+    explicit Bitmap(Bytes file);
 
     [[nodiscard]] const Bytes& bytes() const { return fileBytes; }
     [[nodiscard]] const BitmapHeader& header() const { return fields; }
     [[nodiscard]] Colour pixel(int x, int y) const;
 
 private:
+    [[nodiscard]] std::size_t rowStart(int y) const;
+    [[nodiscard]] Colour tableColour(std::uint8_t index) const;
+
     Bytes fileBytes;
     BitmapHeader fields;
 };

@@ -27,25 +27,28 @@ constexpr Colour RedOrange{255, 95, 17};
 
 constexpr double TwipsPerPixelExact = 15;
 
-const Bitmap24& face()
+const Bitmap& face()
 {
-    static const Bitmap24 bitmap(readResource("face.bmp"));
+    static const Bitmap bitmap(readResource("face.bmp"));
     return bitmap;
 }
 
-TEST(FaceBitmapFile, IsAnUncompressed24BitBitmapOf529By369Pixels)
+TEST(FaceBitmapFile, IsAnUncompressed529By369BitmapOfFourBitsAPixelWithItsNineColours)
 {
-    ASSERT_EQ(face().bytes().size(), 586026U);
+    // 54 header bytes, a table of nine colours of 4 bytes, and 369 rows of 529 half-bytes padded
+    // to 268 bytes.
+    ASSERT_EQ(face().bytes().size(), 54U + 9 * 4 + 369 * 268);
     EXPECT_EQ(face().bytes()[0], 'B');
     EXPECT_EQ(face().bytes()[1], 'M');
     const BitmapHeader& header = face().header();
-    EXPECT_EQ(header.fileSize, 586026U);
-    EXPECT_EQ(header.pixelOffset, 54U);
+    EXPECT_EQ(header.fileSize, face().bytes().size());
+    EXPECT_EQ(header.pixelOffset, 54U + 9 * 4);
     EXPECT_EQ(header.infoHeaderSize, 40U);
     EXPECT_EQ(header.width, 529);
     EXPECT_EQ(header.height, 369);
-    EXPECT_EQ(header.bitsPerPixel, 24U);
+    EXPECT_EQ(header.bitsPerPixel, 4U);
     EXPECT_EQ(header.compression, 0U);
+    EXPECT_EQ(header.coloursUsed, 9U);
 }
 
 struct FacePixel {

@@ -18,7 +18,7 @@ constexpr Colour Yellow{255, 255, 0};
 
 TEST(Picture1Bitmap, IsAnUncompressed24BitBitmapOf7By7Pixels)
 {
-    const Bitmap24 picture(readResource("picture1.bmp"));
+    const Bitmap picture(readResource("picture1.bmp"));
     // 54 header bytes and 7 rows of 21 pixel bytes padded to 24.
     EXPECT_EQ(picture.bytes().size(), 222U);
     EXPECT_EQ(picture.header().pixelOffset, 54U);
@@ -30,7 +30,7 @@ TEST(Picture1Bitmap, IsAnUncompressed24BitBitmapOf7By7Pixels)
 
 TEST(Picture1Bitmap, IsABlackDiscWithYellowCorners)
 {
-    const Bitmap24 picture(readResource("picture1.bmp"));
+    const Bitmap picture(readResource("picture1.bmp"));
     // Three pixels in each corner lie outside a disc touching the four sides.
     const std::set<std::pair<int, int>> yellowPixels{{0, 0}, {1, 0}, {0, 1}, {5, 0}, {6, 0}, {6, 1},
                                                      {0, 5}, {0, 6}, {1, 6}, {6, 5}, {5, 6}, {6, 6}};
