@@ -9,8 +9,11 @@
 #                 new top-level window (openbox's frame around the program's window), so no polling
 #                 competes with the program for the CPU while it starts. The programs take turns, one
 #                 start at a time, after an untimed warm-up round that puts their files in the page cache.
-# Then the last start of each stays up and all three run side by side for SECONDS, each measured by
-# its own pid over the same interval:
+# Then the last start of each stays up and all three run side by side: first for a settling minute,
+# in which every second of the dial is shown once and each program does what it does only the first
+# time (its first paint of each hand's place, the first of each text, binding of its library calls),
+# then for SECONDS, the figures of a program that runs all day. Both periods are reported, each
+# program measured by its own pid over the same interval:
 #   rss_kib       VmRSS at the end
 #   cpu_ms/min    utime + stime, per minute. Counted in clock ticks of 10 ms and charged to
 #                 whoever runs at a tick, it is coarse for a program that runs 1 ms a second.
@@ -25,6 +28,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 readonly timed_starts=11
+readonly settling_s=60
 readonly names=(tiktora minimal_window xclock)
 declare -A command_of=([tiktora]="$TIKTORA" [minimal_window]="$build_dir/bench/minimal_window"
     [xclock]="xclock -update 1")
@@ -99,11 +103,21 @@ start_window_manager openbox
 listen_for_maps
 running=()
 start_in_turns
-echo "Idle profile on Xvfb $DISPLAY with openbox: window_ms is the median of $timed_starts starts taken in" \
-    "turns; the rest is $duration_s s side by side."
-figures snapshot "${running[@]}" >"$work_dir/before.json"
+# Reports the figures from snapshot $1 to snapshot $2, with the ratios of the clock to the minimal window.
+report_period() {
+    figures report "$work_dir/$1.json" "$work_dir/$2.json" "$work_dir/starts"
+    figures ratios "$work_dir/$1.json" "$work_dir/$2.json" "$work_dir/starts" tiktora minimal_window
+    printf '%-40s %10s %10s %11s %13s %7s %10s\n' "target ratio: at most" 1.56 1.21 1.00 1.00 1.00 0.60
+}
+
+figures snapshot "${running[@]}" >"$work_dir/started.json"
+sleep "$settling_s"
+figures snapshot "${running[@]}" >"$work_dir/settled.json"
 sleep "$duration_s"
 figures snapshot "${running[@]}" >"$work_dir/after.json"
-figures report "$work_dir/before.json" "$work_dir/after.json" "$work_dir/starts"
-figures ratios "$work_dir/before.json" "$work_dir/after.json" "$work_dir/starts" tiktora minimal_window
-printf '%-40s %10s %10s %11s %13s %7s %10s\n' "target ratio: at most" 1.56 1.21 1.00 1.00 1.00 0.60
+echo "Idle profile on Xvfb $DISPLAY with openbox: window_ms is the median of $timed_starts starts taken in turns."
+echo "The first $settling_s s side by side, from the start:"
+report_period started settled
+echo
+echo "The next $duration_s s side by side, once settled:"
+report_period settled after
