@@ -26,6 +26,7 @@ private slots:
     void readsBackTheNumbersItWrites();
     void keepsAboveWithoutHidingOrRecreatingTheWindow();
     void keepsTheWindowPositionInTwips();
+    void movesAShownWindowToTheLastPlaceAskedFor();
 };
 
 void QtSeamsTest::writesNumbersAndTimesByTheLocale_data()
@@ -131,6 +132,23 @@ void QtSeamsTest::keepsTheWindowPositionInTwips()
     window.move(100, 50);
     QCOMPARE(frame.windowLeft(), 1500.0F);
     QCOMPARE(frame.windowTop(), 750.0F);
+}
+
+void QtSeamsTest::movesAShownWindowToTheLastPlaceAskedFor()
+{
+    QWidget window;
+    window.move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtWindowFrame frame(window);
+
+    // A ring step's shake: down, then across, in one event; the window goes there once the event
+    // is handled.
+    frame.setWindowTop(frame.windowTop() + 300);
+    frame.setWindowLeft(frame.windowLeft() + 300);
+    QCOMPARE(frame.windowTop(), 300.0F); // where it is going, at once
+    QCOMPARE(frame.windowLeft(), 300.0F);
+    QTRY_COMPARE(window.pos(), QPoint(20, 20));
 }
 
 void QtSeamsTest::keepsAboveWithoutHidingOrRecreatingTheWindow()

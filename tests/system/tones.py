@@ -55,12 +55,13 @@ def problems(found, arguments):
     """What the options ask for and the tones do not give."""
     if arguments.count is not None and len(found) != arguments.count:
         yield f"{len(found)} tones, not {arguments.count}"
-    if arguments.spacing_ms is not None:
-        onsets = [onset for onset, _ in found]
-        for earlier, later in zip(onsets, onsets[1:]):
-            if abs(later - earlier - arguments.spacing_ms) > arguments.jitter_ms:
-                yield (f"tones at {earlier} and {later} ms are {later - earlier} ms apart, not "
-                       f"{arguments.spacing_ms} +- {arguments.jitter_ms}")
+    if arguments.spacing_ms is not None and found:
+        first = found[0][0]
+        for index, (onset, _) in enumerate(found):
+            due = first + index * arguments.spacing_ms
+            if not due - arguments.early_ms <= onset <= due + arguments.late_ms:
+                yield (f"tone {index + 1} begins at {onset} ms, not between {arguments.early_ms} ms before and "
+                       f"{arguments.late_ms} ms after {due} ms, its place {arguments.spacing_ms} ms apart from the first")
 
 
 def main():
@@ -73,8 +74,10 @@ def main():
                         help="look only at the tones that begin this long after that moment")
     parser.add_argument("--first-ms", type=int,
                         help="look only at the tones that begin this long after the first one begins")
-    parser.add_argument("--spacing-ms", type=int, help="how far apart consecutive tones must begin")
-    parser.add_argument("--jitter-ms", type=int, default=0, help="how far the spacing may stray")
+    parser.add_argument("--spacing-ms", type=int,
+                        help="each tone's place: this far apart, from the first tone's onset on")
+    parser.add_argument("--early-ms", type=int, default=0, help="how far before its place a tone may begin")
+    parser.add_argument("--late-ms", type=int, default=0, help="how far after its place a tone may begin")
     arguments = parser.parse_args()
 
     found = [tone for tone in tones(read_samples(arguments.recording)) 

@@ -57,10 +57,25 @@ void WindowPlacement::moveTo(Twips position)
 {
     written = position;
     sinceWritten.start();
-    const QPoint pixels = toNearestPixel(position.left, position.top);
+    if (window.windowHandle() == nullptr) {
+        window.move(toNearestPixel(position.left, position.top)); // not created yet: the position it is created at
+        return;
+    }
+    // A ring step moves the window down and then across. The two moves go to the window manager as
+    // one once the step is over, which halves the requests, the window manager's work and the
+    // reports of the move that come back to be asked about.
+    if (!movePending) {
+        movePending = true;
+        QMetaObject::invokeMethod(
+            this, [this] { moveToWritten(); }, Qt::QueuedConnection);
+    }
+}
+
+void WindowPlacement::moveToWritten()
+{
+    movePending = false;
     QWindow* native = window.windowHandle();
-    if (native == nullptr) {
-        window.move(pixels); // not created yet: the position it is created at
+    if (native == nullptr || !written) {
         return;
     }
     if (native->windowStates().testFlag(Qt::WindowMinimized)) {
@@ -72,7 +87,7 @@ void WindowPlacement::moveTo(Twips position)
     // Placed by its frame: the window manager is asked to put the frame's top-left corner there
     // (north-west gravity). QWidget::move asks for the client area's place instead, worked out
     // from where Qt believes the window stands, which can be wrong (see framePixels).
-    native->setFramePosition(pixels);
+    native->setFramePosition(toNearestPixel(written->left, written->top));
 }
 
 } // namespace tiktora

@@ -28,6 +28,8 @@ public:
     explicit WindowPlacement(QWidget& window);
 
     [[nodiscard]] Twips position() const;
+    // Moves the window there; moves asked for while handling one event are carried out as one,
+    // to the last place asked for, once the event is handled.
     void moveTo(Twips position);
 
 protected:
@@ -35,12 +37,14 @@ protected:
 
 private:
     [[nodiscard]] QPoint framePixels() const;
+    void moveToWritten();
 
     QWidget& window;
     // Where the frame stood at the window manager's last report of a move, asked of the X server.
     std::optional<QPoint> reported;
     std::optional<Twips> written;
     QElapsedTimer sinceWritten;
+    bool movePending = false;
 };
 
 } // namespace tiktora

@@ -68,20 +68,22 @@ xcb_window_t X11Window::root() const
 
 std::optional<std::array<int, 2>> X11Window::framePosition() const
 {
+    // Asked together, the three questions cost one wait for the server rather than three: a
+    // ringing asks them at every move, ten times a second.
+    const xcb_get_window_attributes_cookie_t attributesAsked = xcb_get_window_attributes(x11, native);
+    const xcb_translate_coordinates_cookie_t clientAsked = xcb_translate_coordinates(x11, native, root(), 0, 0);
+    const xcb_get_property_cookie_t extentsAsked = askItems(native, "_NET_FRAME_EXTENTS");
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+        xcb_get_window_attributes_reply(x11, attributesAsked, nullptr));
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> client(
+        xcb_translate_coordinates_reply(x11, clientAsked, nullptr));
+    // left, right, top, bottom; none while the window manager has not framed the window
+    const std::vector<std::uint32_t> extents = itemsFrom(extentsAsked);
     // Only a window on the screen stands where its frame is: while the window manager minimises or
     // restores it, the client can be anywhere inside a frame that is not shown (icewm).
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
-        xcb_get_window_attributes_reply(x11, xcb_get_window_attributes(x11, native), nullptr));
-    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !client) {
         return std::nullopt;
     }
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> client(
-        xcb_translate_coordinates_reply(x11, xcb_translate_coordinates(x11, native, root(), 0, 0), nullptr));
-    if (!client) {
-        return std::nullopt;
-    }
-    // left, right, top, bottom; none while the window manager has not framed the window
-    const std::vector<std::uint32_t> extents = property("_NET_FRAME_EXTENTS");
     const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
     const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
     return std::array<int, 2>{client->dst_x - left, client->dst_y - top};
@@ -105,9 +107,18 @@ std::vector<std::uint32_t> X11Window::property(std::string_view name) const
 
 std::vector<std::uint32_t> X11Window::itemsOf(xcb_window_t window, std::string_view name) const
 {
+    return itemsFrom(askItems(window, name));
+}
+
+xcb_get_property_cookie_t X11Window::askItems(xcb_window_t window, std::string_view name) const
+{
     constexpr std::uint32_t MostItems = 1024;
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-        x11, xcb_get_property(x11, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, MostItems), nullptr));
+    return xcb_get_property(x11, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, MostItems);
+}
+
+std::vector<std::uint32_t> X11Window::itemsFrom(xcb_get_property_cookie_t asked) const
+{
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(x11, asked, nullptr));
     if (!reply || reply->format != 32) {
         return {};
     }
