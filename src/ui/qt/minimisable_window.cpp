@@ -5,7 +5,6 @@
 
 #include "ui/qt/x11_requests.h"
 
-#include <QEvent>
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
@@ -25,22 +24,9 @@ constexpr std::uint32_t MinimiseFunction = 1U << 3;
 
 } // namespace
 
-MinimisableWindow::MinimisableWindow(QWidget& minimisable) : window(minimisable)
+void MinimisableWindow::apply()
 {
-    window.installEventFilter(this);
-}
-
-bool MinimisableWindow::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::WinIdChange) {
-        allowMinimising(); // the native window is new, and Qt has just written its hints
-    }
-    return false;
-}
-
-void MinimisableWindow::allowMinimising()
-{
-    const auto native = X11Window::of(window);
+    const auto native = X11Window::of(window());
     if (!native) {
         return;
     }

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <QObject>
-
-class QWidget;
+#include "ui/qt/native_window_fix.h"
 
 namespace tiktora {
 
@@ -15,22 +13,13 @@ namespace tiktora {
 // minimise it, by the program's "_" or by the desktop's own means. The hints' functions and
 // decorations are separate fields, so the minimise function is added to what Qt wrote, and the
 // title bar still shows no minimise button. Qt writes the hints again whenever it creates the native
-// window or sets its flags: the function is added again after each. Does nothing off X11.
-class MinimisableWindow final : public QObject {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(MinimisableWindow)
-
+// window or sets its flags: the function is added again after each.
+class MinimisableWindow final : public NativeWindowFix {
 public:
-    explicit MinimisableWindow(QWidget& window);
+    explicit MinimisableWindow(QWidget& window) : NativeWindowFix(window) {}
 
     // Adds the minimise function to the hints that Qt has just written.
-    void allowMinimising();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget& window;
+    void apply() override;
 };
 
 } // namespace tiktora

@@ -42,8 +42,8 @@ void QtWindowFrame::setKeepAbove(bool above)
     native->setFlags(flags);
     window.overrideWindowFlags(flags);
     // Setting the flags wrote the window's Motif hints and selected Qt's event mask again.
-    attached().minimisable.allowMinimising();
-    attached().quiet.leavePropertyChangesOut();
+    attached().minimisable.apply();
+    attached().quiet.apply();
 }
 
 void QtWindowFrame::setWindowState(WindowState state)

@@ -5,28 +5,14 @@
 
 #include "ui/qt/x11_requests.h"
 
-#include <QEvent>
 #include <QWidget>
 #include <cstdint>
 
 namespace tiktora {
 
-QuietProperties::QuietProperties(QWidget& quiet) : window(quiet)
+void QuietProperties::apply()
 {
-    window.installEventFilter(this);
-}
-
-bool QuietProperties::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::WinIdChange) {
-        leavePropertyChangesOut(); // the native window is new, with the mask Qt selects
-    }
-    return false;
-}
-
-void QuietProperties::leavePropertyChangesOut()
-{
-    const auto native = X11Window::of(window);
+    const auto native = X11Window::of(window());
     if (!native) {
         return;
     }

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <QObject>
-
-class QWidget;
+#include "ui/qt/native_window_fix.h"
 
 namespace tiktora {
 
@@ -24,22 +22,13 @@ namespace tiktora {
 // whether the window is minimised (WindowRestorer), and Qt learns of the frame from ConfigureNotify
 // and of the window's showing and hiding from MapNotify and UnmapNotify, which the mask keeps. The
 // window manager still hears of the title through its own mask. Qt selects its mask anew whenever
-// the window's flags change: the change is made again after each. Does nothing off X11.
-class QuietProperties final : public QObject {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(QuietProperties)
-
+// the window's flags change: the change is made again after each.
+class QuietProperties final : public NativeWindowFix {
 public:
-    explicit QuietProperties(QWidget& window);
+    explicit QuietProperties(QWidget& window) : NativeWindowFix(window) {}
 
     // Takes property changes out of the events that Qt has selected on the native window.
-    void leavePropertyChangesOut();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget& window;
+    void apply() override;
 };
 
 } // namespace tiktora

@@ -75,7 +75,7 @@ void WindowPlacement::moveToWritten()
 {
     movePending = false;
     QWindow* native = window.windowHandle();
-    if (native == nullptr || !written) {
+    if (native == nullptr) {
         return;
     }
     if (native->windowStates().testFlag(Qt::WindowMinimized)) {
