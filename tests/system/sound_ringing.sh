@@ -7,16 +7,16 @@
 # two seconds of it hold ten tones, one every 200 ms.
 #
 # Each tone begins near its place, 200 ms after the one before it, counted from the first. It strays
-# from its place by the 10 ms windows that find the tones; by the sound server, which starts a stream
-# that has run dry at its next block; by the first beep, which waits for the output to open and has
-# the second wait behind it and its silence, 150 ms after it; and by a ring step that a busy machine
-# runs late. Measured under the null sink over 15 runs of this test, 135 gaps between tones: 128 of
-# 190 to 210 ms, and one each of 150, 160, 170, 230 and 240, two of 220. Once in a later full run of
-# the tests, the sound server held the stream up for 110 ms: that tone began 310 ms after the one
-# before it, and the two beeps that had come meanwhile followed it 150 ms apart, a tone and its
-# silence each, until the tones were back in their places. So a tone may begin up to 50 ms before
-# its place and up to 150 ms after it. A lost beep puts every later tone 200 ms late, beeps played
-# over each other are heard as fewer tones, and beeps bunched together begin early.
+# from its place by the 10 ms windows that find the tones; by the first beep, which waits for the
+# output to open and has the second wait behind its silence, 240 ms after it; by the silence written
+# after each beep to keep the stream playing to a little past the next ring step, which the sound
+# server's 20 ms steps in asking for more sound make up to 20 ms short or long; and by a ring step
+# that a busy machine runs late. Measured under the null sink over 6 runs of this test, 54 gaps
+# between tones: 180 to 240 ms, each tone 20 to 70 ms after its place. Once in an earlier full run
+# of the tests, the sound server held the stream up for 110 ms, and the tone that waited began
+# 110 ms after its place. So a tone may begin up to 50 ms before its place and up to 150 ms after
+# it. A lost beep puts every later tone 200 ms late, beeps played over each other are heard as fewer
+# tones, and beeps bunched together begin early.
 source "$(dirname "$0")/lib.sh"
 
 start_armed_with_sound "2026-12-12 11:59:54"

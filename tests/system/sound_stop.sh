@@ -29,11 +29,15 @@ deadline=$((SECONDS + 2))
 while ! window_left_is_not "$left"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the window does not shake"
 done
-# Where the recording stands as "Stop" is clicked: the ring step's tone begins there, within 10 ms
-# either way, and the Stop's tone waits behind it and its silence, 150 ms after it.
+# Where the recording stands as "Stop" is clicked: the ring step's tone begins there or a little
+# after it, behind the silence that keeps the stream playing between the beeps, and the Stop's tone
+# waits behind it and its silence, about 200 ms after it. Over 5 runs the ring step's tone began 13
+# ms before to 37 ms after, the Stop's 187 to 237 ms after; a ring step's tone may come up to 70 ms
+# after its place (sound_ringing.sh), the Stop's no sooner than its shortest silence, 150 ms. So the
+# tones are counted from 110 ms after the click, halfway between the two.
 clicked_at=$(stat -c %s "$recording")
 click_at 232 316 # "Stop"
 sleep 2
 stop_recording
-expect_tones "$recording" --mark-bytes "$clicked_at" --from-ms 75 --count 1
+expect_tones "$recording" --mark-bytes "$clicked_at" --from-ms 110 --count 1
 pass "\"Stop\" while the alarm rings is heard as one tone, with nothing after it"

@@ -8,24 +8,37 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <algorithm>
 
 namespace tiktora {
 
 namespace {
 
-// The silence written after each tone: enough for the quiet between two beeps asked for at once to
-// be heard, and short enough that the stream runs dry before the next beep of a ringing.
-constexpr std::chrono::milliseconds ToneGap{50};
+// The beat of the ringing alarm: one beep each ring step.
+constexpr std::chrono::milliseconds RingStep{200};
+// What the stream is to hold still when the next ring step's beep comes, so that it plays on from
+// one beep to the next instead of running dry between them: each time a stream runs dry, the sound
+// server reports it, stops the stream and starts it again at the next beep, and the client library
+// asks it for the stream's timing again and again, which took more than half the program's wake-ups
+// while it rang. More than the 20 ms steps in which the sound server asks for more sound, by which
+// what the stream holds may be counted too high.
+constexpr std::chrono::milliseconds HeldAtNextStep{40};
+// The shortest silence after a tone: enough for two beeps asked for at once to be heard apart.
+constexpr std::chrono::milliseconds ShortestGap{50};
 // How long the output stays open after the last beep: well past the end of its tone and far longer
 // than the gap between two beeps of the ringing alarm.
 constexpr std::chrono::seconds QuietTime{2};
 
-QByteArray toneThenGap()
+qsizetype bytesFor(std::chrono::microseconds time)
 {
-    const QAudioFormat format = beepFormat();
+    return beepFormat().bytesForDuration(time.count());
+}
+
+// The longest beep: the tone, then silence to a little past the next ring step.
+QByteArray toneThenSilence()
+{
     QByteArray sound = beepSamples();
-    const auto gapBytes = format.bytesForDuration(std::chrono::microseconds(ToneGap).count());
-    return sound.append(QByteArray(gapBytes, '\0'));
+    return sound.append(QByteArray(bytesFor(RingStep + HeldAtNextStep) - sound.size(), '\0'));
 }
 
 bool canPlay(const QAudioDevice& device)
@@ -35,7 +48,7 @@ bool canPlay(const QAudioDevice& device)
 
 } // namespace
 
-ToneStream::ToneStream() : sound(toneThenGap()), outputFound(canPlay(QMediaDevices::defaultAudioOutput()))
+ToneStream::ToneStream() : sound(toneThenSilence()), outputFound(canPlay(QMediaDevices::defaultAudioOutput()))
 {
     quiet.setSingleShot(true);
     quiet.setInterval(QuietTime);
@@ -58,8 +71,17 @@ void ToneStream::beep()
     if (stream == nullptr && !openOutput()) {
         return;
     }
-    stream->write(sound);
+    stream->write(sound.constData(), bytesToWrite());
     quiet.start();
+}
+
+qsizetype ToneStream::bytesToWrite() const
+{
+    // The stream holds what it has not asked for again of the buffer it keeps filled.
+    const qsizetype held = std::max<qsizetype>(0, sink->bufferSize() - sink->bytesFree());
+    const qsizetype shortest = bytesFor(ToneTime + ShortestGap);
+    const qsizetype wanted = std::clamp(sound.size() - held, shortest, sound.size());
+    return wanted - wanted % beepFormat().bytesPerFrame();
 }
 
 bool ToneStream::openOutput()
@@ -71,7 +93,7 @@ bool ToneStream::openOutput()
     }
     sink = std::make_unique<QAudioSink>(device, beepFormat());
     // The sound server starts a stream once its buffer is nearly full, so a buffer of one beep
-    // starts each beep as soon as it is written.
+    // starts a beep into an empty stream as soon as it is written.
     sink->setBufferSize(sound.size());
     stream = sink->start();
     outputFound = stream != nullptr;
