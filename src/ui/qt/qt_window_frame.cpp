@@ -62,9 +62,11 @@ void QtWindowFrame::bringToFront()
     // application's plain raise over another program's active window (mutter, KWin), or activate
     // the window with it (icewm, xfwm4); a restack request made for the user they carry out.
     const auto native = X11Window::of(window);
-    if (!native || !native->windowManagerRuns()) {
+    const auto support =
+        native ? native->windowManagerSupport("_NET_RESTACK_WINDOW") : X11Window::HintSupport::NoWindowManager;
+    if (support == X11Window::HintSupport::NoWindowManager) {
         window.raise(); // nothing stands between the window and the stacking order
-    } else if (native->windowManagerSupports("_NET_RESTACK_WINDOW")) {
+    } else if (support == X11Window::HintSupport::Listed) {
         native->sendToWindowManager("_NET_RESTACK_WINDOW", {X11Window::OnUsersBehalf, 0, XCB_STACK_MODE_ABOVE, 0, 0});
     }
     // xfwm4 takes no restack request and gives the window the focus with any other raise: the

@@ -89,15 +89,17 @@ std::optional<std::array<int, 2>> X11Window::framePosition() const
     return std::array<int, 2>{client->dst_x - left, client->dst_y - top};
 }
 
-bool X11Window::windowManagerSupports(std::string_view hint) const
+X11Window::HintSupport X11Window::windowManagerSupport(std::string_view hint) const
 {
-    const std::vector<std::uint32_t> hints = itemsOf(root(), "_NET_SUPPORTED");
-    return std::find(hints.begin(), hints.end(), atom(hint)) != hints.end();
-}
-
-bool X11Window::windowManagerRuns() const
-{
-    return !itemsOf(root(), "_NET_SUPPORTING_WM_CHECK").empty();
+    const xcb_get_property_cookie_t checkAsked = askItems(root(), "_NET_SUPPORTING_WM_CHECK");
+    const xcb_get_property_cookie_t hintsAsked = askItems(root(), "_NET_SUPPORTED");
+    const bool runs = !itemsFrom(checkAsked).empty();
+    const std::vector<std::uint32_t> hints = itemsFrom(hintsAsked);
+    if (!runs) {
+        return HintSupport::NoWindowManager;
+    }
+    return std::find(hints.begin(), hints.end(), atom(hint)) != hints.end() ? HintSupport::Listed
+                                                                            : HintSupport::NotListed;
 }
 
 std::vector<std::uint32_t> X11Window::property(std::string_view name) const

@@ -50,9 +50,9 @@ public:
     [[nodiscard]] std::optional<std::array<int, 2>> framePosition() const;
 
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK), and whether it lists the hint in
-    // _NET_SUPPORTED.
-    [[nodiscard]] bool windowManagerRuns() const;
-    [[nodiscard]] bool windowManagerSupports(std::string_view hint) const;
+    // _NET_SUPPORTED: both asked in one round trip, as a ringing asks five times a second.
+    enum class HintSupport { NoWindowManager, Listed, NotListed };
+    [[nodiscard]] HintSupport windowManagerSupport(std::string_view hint) const;
 
     // The source of an EWMH request that the alarm makes: the user set it to ring, so its requests
     // act for the user, as a task bar's do. Window managers that prevent focus stealing refuse an
