@@ -8,12 +8,13 @@
 #
 # Each tone begins near its place, 200 ms after the one before it, counted from the first. It strays
 # from its place by the 10 ms windows that find the tones; by the first beep, which waits for the
-# output to open and has the second wait behind its silence, 240 ms after it; by the silence written
-# after each beep to keep the stream playing to a little past the next ring step, which the sound
-# server's 20 ms steps in asking for more sound make up to 20 ms short or long; and by a ring step
-# that a busy machine runs late. Measured under the null sink over 6 runs of this test, 54 gaps
-# between tones: 180 to 240 ms, each tone 20 to 70 ms after its place. Once in an earlier full run
-# of the tests, the sound server held the stream up for 110 ms, and the tone that waited began
+# output to open; by the second, which finds the stream run dry and waits for the sound server to
+# start it again, and by the third, which waits behind the second's silence; by that silence, written
+# to keep the stream playing to a little past the next ring step, which the sound server's 20 ms
+# steps in asking for more sound make up to 20 ms short or long; and by a ring step that a busy
+# machine runs late. Measured under the null sink over 6 runs of this test, 54 gaps between tones:
+# 160 to 240 ms, each tone from 10 ms before its place to 80 ms after it. Once in an earlier full
+# run of the tests, the sound server held the stream up for 110 ms, and the tone that waited began
 # 110 ms after its place. So a tone may begin up to 50 ms before its place and up to 150 ms after
 # it. A lost beep puts every later tone 200 ms late, beeps played over each other are heard as fewer
 # tones, and beeps bunched together begin early.

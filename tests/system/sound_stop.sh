@@ -29,12 +29,13 @@ deadline=$((SECONDS + 2))
 while ! window_left_is_not "$left"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the window does not shake"
 done
-# Where the recording stands as "Stop" is clicked: the ring step's tone begins there or a little
-# after it, behind the silence that keeps the stream playing between the beeps, and the Stop's tone
-# waits behind it and its silence, about 200 ms after it. Over 5 runs the ring step's tone began 13
-# ms before to 37 ms after, the Stop's 187 to 237 ms after; a ring step's tone may come up to 70 ms
-# after its place (sound_ringing.sh), the Stop's no sooner than its shortest silence, 150 ms. So the
-# tones are counted from 110 ms after the click, halfway between the two.
+# Where the recording stands as "Stop" is clicked: the ring step's tone begins near there, behind
+# what the stream holds of the silence that keeps it playing between the beeps of the ringing, and
+# the Stop's tone waits behind that tone and its silence, about 200 ms after it. Over 5 runs the ring
+# step's tone began from 30 ms before to 23 ms after, the Stop's 162 to 223 ms after; a ring step's
+# tone may come up to 80 ms after its place (sound_ringing.sh), the Stop's no sooner than 150 ms
+# after the ring step's, the tone and its shortest silence. So the tones are counted from 110 ms
+# after the click.
 clicked_at=$(stat -c %s "$recording")
 click_at 232 316 # "Stop"
 sleep 2

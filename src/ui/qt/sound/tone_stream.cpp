@@ -25,6 +25,9 @@ constexpr std::chrono::milliseconds RingStep{200};
 constexpr std::chrono::milliseconds HeldAtNextStep{40};
 // The shortest silence after a tone: enough for two beeps asked for at once to be heard apart.
 constexpr std::chrono::milliseconds ShortestGap{50};
+// A beep that comes within this long of the one before is taken for one of a ringing, whose next
+// beep is due one ring step later; a beep on its own gets the shortest silence.
+constexpr auto RingingBeat = RingStep * 3 / 2;
 // How long the output stays open after the last beep: well past the end of its tone and far longer
 // than the gap between two beeps of the ringing alarm.
 constexpr std::chrono::seconds QuietTime{2};
@@ -71,15 +74,20 @@ void ToneStream::beep()
     if (stream == nullptr && !openOutput()) {
         return;
     }
-    stream->write(sound.constData(), bytesToWrite());
+    const qsizetype length = bytesToWrite();
+    sinceBeep.start();
+    stream->write(sound.constData(), length);
     quiet.start();
 }
 
 qsizetype ToneStream::bytesToWrite() const
 {
+    const qsizetype shortest = bytesFor(ToneTime + ShortestGap);
+    if (!sinceBeep.isValid() || sinceBeep.hasExpired(RingingBeat.count())) {
+        return shortest;
+    }
     // The stream holds what it has not asked for again of the buffer it keeps filled.
     const qsizetype held = std::max<qsizetype>(0, sink->bufferSize() - sink->bytesFree());
-    const qsizetype shortest = bytesFor(ToneTime + ShortestGap);
     const qsizetype wanted = std::clamp(sound.size() - held, shortest, sound.size());
     return wanted - wanted % beepFormat().bytesPerFrame();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -17,11 +18,11 @@ namespace tiktora {
 // The audio output that the beeps are written to, meant to live on a thread of its own: opening an
 // output waits on the sound server, and the window must never wait for it. Each beep is written
 // whole, its tone and a silence after it, so that beeps asked for close together queue up in the
-// sound server's buffer and play one after the other, each heard on its own. The silence runs to a
-// little past the next step of a ringing alarm, less what the stream still holds of the beeps
-// before: the beeps of a ringing play on from one another, each a few milliseconds after its ring
-// step, and what the stream holds comes back to that after a ring step that came late. An open
-// output wakes the program many times a second, so it is closed once no beep has come for a while.
+// sound server's buffer and play one after the other, each heard on its own. The beeps of a ringing
+// alarm play on from one another: the silence after each runs to a little past the next ring step,
+// less what the stream still holds of the beeps before, so that each beep plays a few milliseconds
+// after its ring step and the stream never runs dry between them. An open output wakes the program
+// many times a second, so it is closed once no beep has come for a while.
 class ToneStream final : public QObject {
     Q_OBJECT
 
@@ -39,14 +40,16 @@ public:
 private:
     bool openOutput();
     void closeOutput();
-    // How much of the longest beep to write: as much as keeps the stream playing to a little past
-    // the next ring step, and never less than the tone and its shortest silence.
+    // How much of the longest beep to write: the tone and its shortest silence for a beep on its
+    // own; for one of a ringing, as much as keeps the stream playing to a little past the next ring
+    // step, and never less.
     [[nodiscard]] qsizetype bytesToWrite() const;
 
     const QByteArray sound; // the longest beep: the tone, then silence to a little past the next ring step
     std::unique_ptr<QAudioSink> sink;
     QIODevice* stream = nullptr;
     QTimer quiet{this};
+    QElapsedTimer sinceBeep;
     std::atomic<bool> outputFound;
 };
 
