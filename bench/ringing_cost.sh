@@ -14,24 +14,35 @@
 #                           ring step costs without the sound output
 # For each, bench/idle_profile/figures.py reports core_%, the time its threads spent on a CPU (the
 # scheduler's own count, /proc/PID/task/*/schedstat) as a share of one core, and wakeups/s, their
-# context switches a second; then both by thread.
+# context switches a second; then both by thread. Beside the clock, over the same seconds, runs
+# bench/wake_only, which does nothing but wake on a timer 250 times a second, about as often as the
+# ringing clock's threads together: its row is what the machine charges for the wake-ups alone.
 #
-# Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20]
+# Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20], tiktora in a build directory that holds
+# bench/wake_only
 source "$(dirname "$0")/../tests/system/lib.sh"
 
 readonly seconds=${2:-20}
 [[ $seconds =~ ^[1-9][0-9]*$ && $seconds -le 50 ]] || fail "SECONDS must be 1 to 50"
+readonly wake_only=$(dirname "$TIKTORA")/bench/wake_only
+[[ -x $wake_only ]] || fail "not built: $wake_only"
 
 figures() {
     python3 "$(dirname "$0")/idle_profile/figures.py" "$@"
 }
 
 # Measures the program over `seconds` and prints its cost, whole and by thread, under label $1.
+# The wake-only yardstick runs over the same seconds.
 measure() {
     echo "$1:"
-    figures snapshot "tiktora=$tiktora_pid" >"$scratch_dir/before.json"
+    "$wake_only" 250 &
+    local yardstick=$!
+    started_pids+=("$yardstick")
+    figures snapshot "tiktora=$tiktora_pid" "wake_only=$yardstick" >"$scratch_dir/before.json"
     sleep "$seconds"
-    figures snapshot "tiktora=$tiktora_pid" >"$scratch_dir/after.json"
+    figures snapshot "tiktora=$tiktora_pid" "wake_only=$yardstick" >"$scratch_dir/after.json"
+    kill "$yardstick"
+    wait "$yardstick" 2>/dev/null || true
     figures report "$scratch_dir/before.json" "$scratch_dir/after.json"
 }
 
