@@ -19,9 +19,9 @@ constexpr std::chrono::milliseconds RingStep{200};
 // What the stream is to hold still when the next ring step's beep comes, so that it plays on from
 // one beep to the next instead of running dry between them: each time a stream runs dry, the sound
 // server reports it, stops the stream and starts it again at the next beep, and the client library
-// asks it for the stream's timing again and again, which took more than half the program's wake-ups
-// while it rang. More than the 20 ms steps in which the sound server asks for more sound, by which
-// what the stream holds may be counted too high.
+// asks it for the stream's timing again and again: a third of the program's wake-ups while it rang.
+// More than the 20 ms steps in which the sound server asks for more sound, by which what the stream
+// holds may be counted too high.
 constexpr std::chrono::milliseconds HeldAtNextStep{40};
 // The shortest silence after a tone: enough for two beeps asked for at once to be heard apart.
 constexpr std::chrono::milliseconds ShortestGap{50};
@@ -86,7 +86,7 @@ qsizetype ToneStream::bytesToWrite() const
     if (!sinceBeep.isValid() || sinceBeep.hasExpired(RingingBeat.count())) {
         return shortest;
     }
-    // The stream holds what it has not asked for again of the buffer it keeps filled.
+    // What the stream holds: its buffer, less the room that the sound server has asked to have filled.
     const qsizetype held = std::max<qsizetype>(0, sink->bufferSize() - sink->bytesFree());
     const qsizetype wanted = std::clamp(sound.size() - held, shortest, sound.size());
     return wanted - wanted % beepFormat().bytesPerFrame();
