@@ -24,7 +24,7 @@ source "$(dirname "$0")/../tests/system/lib.sh"
 
 readonly seconds=${2:-20}
 [[ $seconds =~ ^[1-9][0-9]*$ && $seconds -le 50 ]] || fail "SECONDS must be 1 to 50"
-readonly wake_only=$(dirname "$TIKTORA")/bench/wake_only
+readonly wake_only=$(dirname "$TIKTORA")/bench/wake_only wake_only_rate=250
 [[ -x $wake_only ]] || fail "not built: $wake_only"
 
 figures() {
@@ -35,7 +35,7 @@ figures() {
 # The wake-only yardstick runs over the same seconds.
 measure() {
     echo "$1:"
-    "$wake_only" 250 &
+    "$wake_only" "$wake_only_rate" &
     local yardstick=$!
     started_pids+=("$yardstick")
     figures snapshot "tiktora=$tiktora_pid" "wake_only=$yardstick" >"$scratch_dir/before.json"

@@ -5,21 +5,18 @@
 // number of times a second, as the threads of a ringing clock do. What the machine charges it is
 // what any program pays for that many wake-ups before it does any work.
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
-#include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 int main(int argc, char* argv[])
 {
     int rate = 0;
-    try {
-        rate = argc == 2 ? std::stoi(argv[1]) : 0;
-    } catch (const std::exception&) {
-        rate = 0;
-    }
-    if (rate <= 0) {
+    const std::string_view text = argc == 2 ? argv[1] : "";
+    if (std::from_chars(text.data(), text.data() + text.size(), rate).ec != std::errc() || rate <= 0) {
         std::fputs("usage: wake_only WAKE-UPS-A-SECOND\n", stderr);
         return 2;
     }

@@ -104,12 +104,7 @@ X11Window::HintSupport X11Window::windowManagerSupport(std::string_view hint) co
 
 std::vector<std::uint32_t> X11Window::property(std::string_view name) const
 {
-    return itemsOf(native, name);
-}
-
-std::vector<std::uint32_t> X11Window::itemsOf(xcb_window_t window, std::string_view name) const
-{
-    return itemsFrom(askItems(window, name));
+    return itemsFrom(askItems(native, name));
 }
 
 xcb_get_property_cookie_t X11Window::askItems(xcb_window_t window, std::string_view name) const

@@ -63,8 +63,8 @@ public:
 private:
     X11Window(xcb_connection_t* connection, xcb_window_t window);
     [[nodiscard]] xcb_window_t root() const;
-    [[nodiscard]] std::vector<std::uint32_t> itemsOf(xcb_window_t window, std::string_view name) const;
-    // The two halves of itemsOf, so that other questions can go to the server in the same round trip.
+    // A property of a window in 32-bit items, asked and then read, so that other questions can go to
+    // the server in the same round trip.
     [[nodiscard]] xcb_get_property_cookie_t askItems(xcb_window_t window, std::string_view name) const;
     [[nodiscard]] std::vector<std::uint32_t> itemsFrom(xcb_get_property_cookie_t asked) const;
 
