@@ -8,12 +8,14 @@
 #                                  window, memory, CPU and wake-ups, in all and by thread
 #   bench/idle_profile/ringing.sh  the clock while its alarm rings, and after "Stop"
 #   bench/idle_profile/memory.sh   its resident memory over a faked hour and over a long ringing
+#   bench/idle_profile/footprint.sh what one idle tick runs and touches, beside bench/minimal_window's,
+#                                  counted under valgrind (SECONDS ticks)
 # The scripts fail only when they cannot measure.
 # Usage: bench/idle_profile.sh BUILD_DIR [SECONDS=60]
 set -euo pipefail
 
 readonly phases_dir=$(dirname "$0")/idle_profile
-for phase in idle ringing memory; do
+for phase in idle ringing memory footprint; do
     bash "$phases_dir/$phase.sh" "$@"
     echo
 done

@@ -13,7 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
-    pulseaudio pulseaudio-utils socat python3
+    pulseaudio pulseaudio-utils socat python3 valgrind
     # the window managers that the window tests run under (tests/system/window-managers), GNOME's
     # Wayland session with its Xwayland among them, and the D-Bus session that some of them need
     openbox mutter xwayland kwin-x11 kwin-style-breeze xfwm4 icewm dbus

@@ -10,6 +10,8 @@
                                              median start becomes window_ms
   figures.py ratios BEFORE AFTER STARTS A B  program A's figures over program B's
   figures.py rss PID                         VmRSS in KiB
+  figures.py footprint A=FILE B=FILE         the medians of bench/tick_footprint's counts of the
+                                             ticks in each FILE, A's over B's, and by file mapped
 
 A program's wake-ups are the voluntary and involuntary context switches of its threads; a thread
 that ends between the snapshots is left out, one born since counts from zero. Threads are also
@@ -156,6 +158,57 @@ def ratios(before_path, after_path, starts_path, name, yardstick):
                      sched, sched, ratio(mine["wakeups_per_s"], theirs["wakeups_per_s"])))
 
 
+FOOTPRINT_COUNTS = ("instructions", "code_pages", "data_pages")
+MAPPINGS_SHOWN = 12
+
+
+def tick_counts(path):
+    """bench/tick_footprint's counts of each tick in the file: a line "burst N instructions I
+    code_pages C data_pages D", then a line "  mapping NAME code_pages C data_pages D" for each file
+    mapped where those pages lie."""
+    ticks = []
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            words = line.split()
+            if words[0] == "burst":
+                ticks.append({"counts": {count: int(words[words.index(count) + 1]) for count in FOOTPRINT_COUNTS},
+                              "mappings": {}})
+            else:
+                ticks[-1]["mappings"][words[1]] = (int(words[3]), int(words[5]))
+    return ticks
+
+
+def median_footprint(ticks):
+    """The median of each count over the ticks, and of each mapping's code and data pages (a tick
+    that touched none of a mapping counts as 0)."""
+    median = {count: statistics.median(tick["counts"][count] for tick in ticks) for count in FOOTPRINT_COUNTS}
+    median["pages"] = statistics.median(tick["counts"]["code_pages"] + tick["counts"]["data_pages"] for tick in ticks)
+    names = {name for tick in ticks for name in tick["mappings"]}
+    median["mappings"] = {
+        name: tuple(statistics.median(tick["mappings"].get(name, (0, 0))[kind] for tick in ticks) for kind in (0, 1))
+        for name in names
+    }
+    return median
+
+
+def footprint(*assignments):
+    row = "{:<28} {:>12} {:>10} {:>10} {:>10}"
+    columns = (*FOOTPRINT_COUNTS, "pages")
+    print(row.format("program", *columns))
+    medians = []
+    for assignment in assignments:
+        name, _, path = assignment.partition("=")
+        median = median_footprint(tick_counts(path))
+        medians.append((name, median))
+        print(row.format(name, *(f"{median[count]:.0f}" for count in columns)))
+    (name, mine), (yardstick, theirs) = medians[0], medians[1]
+    print(row.format(f"{name}/{yardstick}", *(ratio(mine[count], theirs[count]) for count in columns)))
+    print(f"code and data pages by file mapped, medians (the {MAPPINGS_SHOWN} largest of each program):")
+    for name, median in medians:
+        largest = sorted(median["mappings"].items(), key=lambda item: -sum(item[1]))[:MAPPINGS_SHOWN]
+        print(f"  {name}: " + ", ".join(f"{mapping} {code:.0f}+{data:.0f}" for mapping, (code, data) in largest))
+
+
 def main(arguments):
     command, rest = arguments[0], arguments[1:]
     if command == "snapshot":
@@ -164,6 +217,8 @@ def main(arguments):
         report(*rest)
     elif command == "ratios":
         ratios(*rest)
+    elif command == "footprint":
+        footprint(*rest)
     elif command == "rss":
         print(rss_kib(rest[0]))
     else:

@@ -22,6 +22,9 @@
 #   core_%        sched_ms/min as a share of one CPU core
 #   wakeups/s     voluntary + involuntary context switches of its threads, per second, in all and
 #                 by thread name (a thread that ends during the interval is left out)
+# Beside them over both periods runs bench/wake_only, waking once a second and reading as many pages
+# of its own memory as one tick of either Qt program touches (footprint.sh): what the machine charges
+# at that moment for the wake-up and for coming back to the pages, before any work.
 # The targets printed under the ratios are for reading, not checked.
 # Usage: bench/idle_profile/idle.sh BUILD_DIR [SECONDS=60]
 set -euo pipefail
@@ -30,9 +33,12 @@ source "$(dirname "$0")/common.sh"
 readonly timed_starts=11
 readonly settling_s=60
 readonly names=(tiktora minimal_window xclock)
+readonly wake_only=$build_dir/bench/wake_only yardstick_pages=600
 declare -A command_of=([tiktora]="$TIKTORA" [minimal_window]="$build_dir/bench/minimal_window"
     [xclock]="xclock -update 1")
-[[ -x ${command_of[minimal_window]} ]] || fail "not built: ${command_of[minimal_window]}"
+for program in "${command_of[minimal_window]}" "$wake_only"; do
+    [[ -x $program ]] || fail "not built: $program"
+done
 
 # Listens for windows mapped on the root window, that is top-level windows (or the window manager's
 # frames around them): xev's report of each begins with a line "MapNotify event, ...".
@@ -103,6 +109,9 @@ start_window_manager openbox
 listen_for_maps
 running=()
 start_in_turns
+"$wake_only" 1 "$yardstick_pages" &
+started_pids+=("$!")
+running+=("wake_only_${yardstick_pages}_pages=$!")
 # Reports the figures from snapshot $1 to snapshot $2, with the ratios of the clock to the minimal window.
 report_period() {
     figures report "$work_dir/$1.json" "$work_dir/$2.json" "$work_dir/starts"
