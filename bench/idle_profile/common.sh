@@ -12,7 +12,15 @@ profile_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly profile_dir
 # shellcheck source=../../tests/system/lib.sh
 source "$profile_dir/../../tests/system/lib.sh" "$build_dir/tiktora"
-[[ -x $TIKTORA ]] || fail "not built: $TIKTORA"
+
+# Fails unless every program given is built.
+require_built() {
+    local program
+    for program in "$@"; do
+        [[ -x $program ]] || fail "not built: $program"
+    done
+}
+require_built "$TIKTORA"
 
 work_dir=$(mktemp -d)
 readonly work_dir
@@ -35,6 +43,11 @@ stop_started() {
         [[ $pid == "$1" ]] || still_running+=("$pid")
     done
     started_pids=("${still_running[@]}")
+}
+
+# Whether process $1 runs and shows a window.
+has_visible_window() {
+    kill -0 "$1" && xdotool search --onlyvisible --pid "$1"
 }
 
 figures() {

@@ -27,9 +27,7 @@ readonly start_up_tenths=3000
 readonly footprint=$build_dir/bench/tick_footprint
 readonly names=(tiktora minimal_window)
 declare -A command_of=([tiktora]="$TIKTORA" [minimal_window]="$build_dir/bench/minimal_window")
-for program in "$footprint" "${command_of[minimal_window]}"; do
-    [[ -x $program ]] || fail "not built: $program"
-done
+require_built "$footprint" "${command_of[minimal_window]}"
 
 bursts_of() {
     grep -c '^burst' "$work_dir/$1.bursts" || true
@@ -37,10 +35,6 @@ bursts_of() {
 
 has_bursts() {
     (($(bursts_of "$1") >= $2))
-}
-
-has_visible_window() {
-    kill -0 "$1" && xdotool search --onlyvisible --pid "$1"
 }
 
 # Runs program $1 under lackey, its trace going to tick_footprint, until $ticks ticks after the

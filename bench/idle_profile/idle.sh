@@ -36,9 +36,7 @@ readonly names=(tiktora minimal_window xclock)
 readonly wake_only=$build_dir/bench/wake_only yardstick_pages=600
 declare -A command_of=([tiktora]="$TIKTORA" [minimal_window]="$build_dir/bench/minimal_window"
     [xclock]="xclock -update 1")
-for program in "${command_of[minimal_window]}" "$wake_only"; do
-    [[ -x $program ]] || fail "not built: $program"
-done
+require_built "${command_of[minimal_window]}" "$wake_only"
 
 # Listens for windows mapped on the root window, that is top-level windows (or the window manager's
 # frames around them): xev's report of each begins with a line "MapNotify event, ...".
@@ -62,10 +60,6 @@ await_map_event() {
         fi
     done
     return 1
-}
-
-has_visible_window() {
-    kill -0 "$1" && xdotool search --onlyvisible --pid "$1"
 }
 
 # Starts a program, waits for its first mapped window, sets started_pid and appends "NAME EXEC_TIME
