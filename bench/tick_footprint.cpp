@@ -72,7 +72,7 @@ public:
             std::upper_bound(mappings.begin(), mappings.end(), address,
                              [](std::uint64_t value, const Mapping& each) { return value < each.first; });
         if (after == mappings.begin() || address >= std::prev(after)->end) {
-            return "[unmapped since]";
+            return "[unmapped]"; // a page of a mapping undone since the tick
         }
         return std::prev(after)->name;
     }

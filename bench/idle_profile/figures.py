@@ -174,7 +174,7 @@ def tick_counts(path):
                 ticks.append({"counts": {count: int(words[words.index(count) + 1]) for count in FOOTPRINT_COUNTS},
                               "mappings": {}})
             else:
-                ticks[-1]["mappings"][words[1]] = (int(words[3]), int(words[5]))
+                ticks[-1]["mappings"][words[1]] = (int(words[-3]), int(words[-1]))
     return ticks
 
 
