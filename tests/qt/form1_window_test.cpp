@@ -664,12 +664,15 @@ void Form1WindowTest::labelsGrowToTheRightOfTheirLeftEdge()
 {
     Form1 form;
     const ControlPainter painter{QPalette()};
-    const QRectF one = painter.appearanceOf(&form.Text5).geometry;
+    form.Text5.caption = "1";
+    const Appearance one = painter.appearanceOf(&form.Text5);
     form.Text5.caption = "12";
-    const QRectF twelve = painter.appearanceOf(&form.Text5).geometry;
-    QCOMPARE(one.left(), 86.0);
-    QCOMPARE(twelve.left(), 86.0);
-    QVERIFY(twelve.width() > one.width());
+    // Measured again for the new caption, not kept from the appearance before it.
+    const Appearance twelve = painter.appearanceOf(&form.Text5, one);
+    QCOMPARE(one.geometry.left(), 86.0);
+    QCOMPARE(twelve.geometry.left(), 86.0);
+    QVERIFY(twelve.geometry.width() > one.geometry.width());
+    QCOMPARE(painter.appearanceOf(&form.Text5, twelve), painter.appearanceOf(&form.Text5));
 }
 
 void Form1WindowTest::familiesResolveToFontsWithCyrillic_data()

@@ -32,7 +32,7 @@ void ContainerWidget::syncWindowless()
 {
     QRect changed;
     for (PaintedControl& painted : paintedControls) {
-        Appearance now = controlPainter.appearanceOf(painted.control);
+        Appearance now = controlPainter.appearanceOf(painted.control, painted.shown);
         if (now == painted.shown) {
             continue;
         }
@@ -65,7 +65,7 @@ void ContainerWidget::paintEvent(QPaintEvent* event)
     for (const PaintedControl& painted : paintedControls) {
         if (painted.shown.visible
             && ControlPainter::paintedBounds(painted.control, painted.shown).intersects(event->rect())) {
-            controlPainter.paint(painter, painted.control);
+            controlPainter.paint(painter, painted.control, painted.shown);
         }
     }
 }

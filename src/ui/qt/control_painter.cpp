@@ -49,25 +49,22 @@ Appearance lineAppearance(const Line& line)
 
 ControlPainter::ControlPainter(QPalette palette) : palette(std::move(palette)) {}
 
-QRectF ControlPainter::labelRect(const Label& label) const
+Appearance ControlPainter::labelAppearance(const Label& label, const Appearance& before)
 {
-    MeasuredCaption& measured = measuredCaptions[&label];
-    if (measured.size.isEmpty() || measured.caption != label.caption) {
+    // An appearance measured before has a height, even for an empty caption; a new one has none.
+    QSizeF size = before.geometry.size();
+    if (size.isNull() || before.text != label.caption) {
         const QFontMetricsF metrics(toQFont(label.style.font));
-        measured = {label.caption, {metrics.horizontalAdvance(toQString(label.caption)), metrics.height()}};
+        size = {metrics.horizontalAdvance(toQString(label.caption)), metrics.height()};
     }
-    return {QPointF(toPixels(label.box.left), toPixels(label.box.top)), measured.size};
+    return {label.visible, QRectF(QPointF(toPixels(label.box.left), toPixels(label.box.top)), size), label.caption,
+            label.opaque};
 }
 
-Appearance ControlPainter::labelAppearance(const Label& label) const
-{
-    return {label.visible, labelRect(label), toQString(label.caption), label.opaque};
-}
-
-Appearance ControlPainter::appearanceOf(WindowlessControl control) const
+Appearance ControlPainter::appearanceOf(WindowlessControl control, const Appearance& before) const
 {
     return std::visit(Overloaded{
-                          [this](const Label* label) { return labelAppearance(*label); },
+                          [&before](const Label* label) { return labelAppearance(*label, before); },
                           [](const CircleShape* shape) { return shapeAppearance(*shape); },
                           [](const Line* line) { return lineAppearance(*line); },
                       },
@@ -86,45 +83,41 @@ QRect ControlPainter::paintedBounds(WindowlessControl control, const Appearance&
     return appearance.geometry.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
-void ControlPainter::paint(QPainter& painter, WindowlessControl control) const
+void ControlPainter::paint(QPainter& painter, WindowlessControl control, const Appearance& appearance) const
 {
-    if (!baseOf<Control>(control).visible) {
-        return;
-    }
     std::visit(Overloaded{
-                   [this, &painter](const Label* label) { paintLabel(painter, *label); },
-                   [this, &painter](const CircleShape* shape) { paintShape(painter, *shape); },
-                   [&painter](const Line* line) { paintLine(painter, *line); },
+                   [&](const Label* label) { paintLabel(painter, *label, appearance); },
+                   [&](const CircleShape* shape) { paintShape(painter, *shape, appearance.geometry); },
+                   [&](const Line* line) { paintLine(painter, *line, appearance.geometry); },
                },
                control);
 }
 
-void ControlPainter::paintLabel(QPainter& painter, const Label& label) const
+void ControlPainter::paintLabel(QPainter& painter, const Label& label, const Appearance& appearance) const
 {
-    const QRectF rect = labelRect(label);
-    if (label.opaque) {
-        painter.fillRect(rect, toQColor(label.style.back, palette));
+    if (appearance.opaque) {
+        painter.fillRect(appearance.geometry, toQColor(label.style.back, palette));
     }
     const auto alignment = label.style.alignment == LabelAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.setFont(toQFont(label.style.font));
     painter.setPen(toQColor(label.style.text, palette));
-    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignTop), toQString(label.caption));
+    painter.drawText(appearance.geometry, static_cast<int>(alignment | Qt::AlignTop), toQString(appearance.text));
 }
 
-void ControlPainter::paintShape(QPainter& painter, const CircleShape& shape) const
+void ControlPainter::paintShape(QPainter& painter, const CircleShape& shape, const QRectF& circle) const
 {
     // The outline lies inside the circle's box, as the box gives the circle's outer size.
     const double inset = shape.outlineWidth / 2.0;
     painter.setPen(QPen(toQColor(shape.outline, palette), shape.outlineWidth));
     painter.setBrush(shape.fill ? QBrush(toQColor(*shape.fill, palette)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(circleRect(shape).adjusted(inset, inset, -inset, -inset));
+    painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
 }
 
-void ControlPainter::paintLine(QPainter& painter, const Line& line)
+void ControlPainter::paintLine(QPainter& painter, const Line& line, const QRectF& ends)
 {
     const QColor colour(line.colour.red, line.colour.green, line.colour.blue);
     painter.setPen(QPen(colour, line.width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(toPixelCentre(line.x1, line.y1), toPixelCentre(line.x2, line.y2));
+    painter.drawLine(ends.topLeft(), ends.bottomRight());
 }
 
 } // namespace tiktora

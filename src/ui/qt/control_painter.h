@@ -7,10 +7,7 @@
 
 #include <QPalette>
 #include <QRectF>
-#include <QSizeF>
-#include <QString>
 #include <string>
-#include <unordered_map>
 #include <variant>
 
 class QPainter;
@@ -22,7 +19,7 @@ namespace tiktora {
 struct Appearance {
     bool visible = false;
     QRectF geometry; // a line's start and end as the rectangle's corners; a label's or shape's rectangle
-    QString text;
+    std::string text;
     bool opaque = false;
     friend bool operator==(const Appearance&, const Appearance&) = default;
 };
@@ -36,28 +33,23 @@ class ControlPainter final {
 public:
     explicit ControlPainter(QPalette palette);
 
-    [[nodiscard]] Appearance appearanceOf(WindowlessControl control) const;
+    // What the control shows now. A label keeps the size measured for the appearance it had
+    // before while its caption stays the same: measuring a caption shapes its text, which costs
+    // more than a whole tick.
+    [[nodiscard]] Appearance appearanceOf(WindowlessControl control, const Appearance& before = {}) const;
     // Every pixel that painting the control in this appearance may touch.
     [[nodiscard]] static QRect paintedBounds(WindowlessControl control, const Appearance& appearance);
-    void paint(QPainter& painter, WindowlessControl control) const;
+    // Paints the control as it appears, in its own pens, colours and font.
+    void paint(QPainter& painter, WindowlessControl control, const Appearance& appearance) const;
 
 private:
-    struct MeasuredCaption {
-        std::string caption;
-        QSizeF size;
-    };
-
     // A label sized to its text grows and shrinks to the right of its fixed left edge.
-    [[nodiscard]] QRectF labelRect(const Label& label) const;
-    [[nodiscard]] Appearance labelAppearance(const Label& label) const;
-    void paintLabel(QPainter& painter, const Label& label) const;
-    void paintShape(QPainter& painter, const CircleShape& shape) const;
-    static void paintLine(QPainter& painter, const Line& line);
+    [[nodiscard]] static Appearance labelAppearance(const Label& label, const Appearance& before);
+    void paintLabel(QPainter& painter, const Label& label, const Appearance& appearance) const;
+    void paintShape(QPainter& painter, const CircleShape& shape, const QRectF& circle) const;
+    static void paintLine(QPainter& painter, const Line& line, const QRectF& ends);
 
     QPalette palette;
-    // Measuring a caption shapes its text, which costs more than a whole tick: each label is
-    // measured again only when its caption has changed.
-    mutable std::unordered_map<const Label*, MeasuredCaption> measuredCaptions;
 };
 
 } // namespace tiktora

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace tiktora {
 
@@ -53,25 +54,22 @@ QLineEdit* createTextBox(const TextBox& textBox, QWidget* parent)
     return widget;
 }
 
-void syncButton(const Button& button, QPushButton* widget)
+void syncButton(const Button& button, QPushButton* widget, std::string& shownCaption)
 {
-    const QString caption = QString::fromStdString(button.caption);
-    if (widget->text() != caption) {
-        widget->setText(caption);
+    if (shownCaption != button.caption) {
+        shownCaption = button.caption;
+        widget->setText(QString::fromStdString(button.caption));
         widget->setAccessibleName(accessibleButtonName(button));
     }
 }
 
-void syncTextBox(const TextBox& textBox, QLineEdit* widget)
+void syncTextBox(const TextBox& textBox, QLineEdit* widget, std::string& shownText)
 {
     // Only a shown text box is brought in step: a hidden one shows its text to nobody, and laying
     // the text out on every tick would cost more than the tick itself.
-    if (!textBox.visible) {
-        return;
-    }
-    const QString text = QString::fromStdString(textBox.text);
-    if (widget->text() != text) {
-        widget->setText(text);
+    if (textBox.visible && shownText != textBox.text) {
+        shownText = textBox.text;
+        widget->setText(QString::fromStdString(textBox.text));
     }
 }
 
@@ -123,9 +121,11 @@ void Form1Window::createControl(AnyControl control)
     std::visit(
         Overloaded{
             [this, container](const Button* button) {
-                addWidget(button, createButton(*button, container, enterPressesButtons));
+                addWidget(button, createButton(*button, container, enterPressesButtons), button->caption);
             },
-            [this, container](const TextBox* textBox) { addWidget(textBox, createTextBox(*textBox, container)); },
+            [this, container](const TextBox* textBox) {
+                addWidget(textBox, createTextBox(*textBox, container), textBox->text);
+            },
             [this, container](const PictureBox* picture) { addWidget(picture, createPictureBox(*picture, container)); },
             [this, container](const Frame* frame) { addWidget(frame, createFrame(*frame, container)); },
             // Labels, shapes and lines have no widget: their container paints them.
@@ -143,10 +143,10 @@ ContainerWidget* Form1Window::createFrame(const Frame& frame, QWidget* parent)
     return widget;
 }
 
-template <class Kind, class Widget> void Form1Window::addWidget(const Kind* control, Widget* widget)
+template <class Kind, class Widget> void Form1Window::addWidget(const Kind* control, Widget* widget, std::string text)
 {
     widget->setVisible(control->visible);
-    controlWidgets.push_back(Shown<Kind, Widget>{control, widget});
+    controlWidgets.push_back(Shown<Kind, Widget>{control, widget, control->visible, std::move(text)});
 }
 
 ContainerWidget* Form1Window::containerOf(const Control& control) const
@@ -177,7 +177,7 @@ void Form1Window::sync()
     if (windowTitle() != caption) {
         setWindowTitle(caption);
     }
-    for (const ControlWidget& controlWidget : controlWidgets) {
+    for (ControlWidget& controlWidget : controlWidgets) {
         syncWidget(controlWidget);
     }
     client->syncWindowless();
@@ -186,20 +186,24 @@ void Form1Window::sync()
     }
 }
 
-void Form1Window::syncWidget(const ControlWidget& controlWidget)
+void Form1Window::syncWidget(ControlWidget& controlWidget)
 {
-    const bool visible = modelOf(controlWidget).visible;
-    QWidget* widget = widgetOf(controlWidget);
-    if (widget->isHidden() == visible) {
-        widget->setVisible(visible);
-    }
-    std::visit(Overloaded{
-                   [](const Shown<Button, QPushButton>& button) { syncButton(*button.control, button.widget); },
-                   [](const Shown<TextBox, QLineEdit>& textBox) { syncTextBox(*textBox.control, textBox.widget); },
-                   [](const Shown<PictureBox, QLabel>&) {},     // its picture never changes
-                   [](const Shown<Frame, ContainerWidget>&) {}, // shown or hidden, as above
-               },
-               controlWidget);
+    std::visit(
+        [](auto& shown) {
+            if (shown.visible != shown.control->visible) {
+                shown.visible = shown.control->visible;
+                shown.widget->setVisible(shown.visible);
+            }
+        },
+        controlWidget);
+    std::visit(
+        Overloaded{
+            [](Shown<Button, QPushButton>& button) { syncButton(*button.control, button.widget, button.text); },
+            [](Shown<TextBox, QLineEdit>& textBox) { syncTextBox(*textBox.control, textBox.widget, textBox.text); },
+            [](const Shown<PictureBox, QLabel>&) {},     // its picture never changes
+            [](const Shown<Frame, ContainerWidget>&) {}, // shown or hidden, as above
+        },
+        controlWidget);
 }
 
 QWidget* Form1Window::widgetFor(const Control& control) const

@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 
 #include <QWidget>
+#include <string>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -41,10 +42,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A windowed control and the widget that shows it.
+    // A windowed control, its widget, and what the widget was last given to show. Each sync
+    // compares the model with these, kept together here, rather than with the widgets, whose data
+    // lie all over the heap: a tick that changes none of them then leaves them untouched.
     template <class Kind, class Widget> struct Shown {
         const Kind* control;
         Widget* widget;
+        bool visible;
+        std::string text; // a button's caption or a text box's text; empty for the other kinds
     };
     using ControlWidget = std::variant<Shown<Button, QPushButton>, Shown<TextBox, QLineEdit>, Shown<PictureBox, QLabel>,
                                        Shown<Frame, ContainerWidget>>;
@@ -52,10 +57,10 @@ private:
     void createControls();
     void createControl(AnyControl control);
     ContainerWidget* createFrame(const Frame& frame, QWidget* parent);
-    template <class Kind, class Widget> void addWidget(const Kind* control, Widget* widget);
+    template <class Kind, class Widget> void addWidget(const Kind* control, Widget* widget, std::string text = {});
     [[nodiscard]] ContainerWidget* containerOf(const Control& control) const;
     void stackAndOrderWidgets();
-    static void syncWidget(const ControlWidget& controlWidget);
+    static void syncWidget(ControlWidget& controlWidget);
 
     const Form1& form;
     QObject* enterPressesButtons;
