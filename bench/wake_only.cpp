@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
     for (;;) {
         next += period;
         std::this_thread::sleep_until(next);
-        for (std::size_t page = 0; page < memory.size(); page += PageBytes) {
-            lastRead = memory[page];
+        for (std::size_t offset = 0; offset < memory.size(); offset += PageBytes) {
+            lastRead = memory[offset];
         }
     }
 }
