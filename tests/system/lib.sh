@@ -210,6 +210,22 @@ click_at() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }
 
+# The main window's left edge on the screen.
+window_left() {
+    xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {print $4}'
+}
+
+# Returns as soon as the main window moves, asked again and again without a pause, or fails after
+# $1 seconds. Each ring step beeps and then moves the window, so when it returns a ring step has
+# just beeped.
+wait_for_ring_step() {
+    local left deadline=$((SECONDS + $1))
+    left=$(window_left)
+    while [ "$(window_left)" = "$left" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window does not shake"
+    done
+}
+
 # The main window's state as the window manager writes it in WM_STATE: Normal or Iconic.
 window_state() {
     xprop -id "$window_id" WM_STATE | sed -n 's/.*window state: //p'
