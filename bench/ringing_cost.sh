@@ -4,12 +4,17 @@
 
 # What the clock costs while its alarm rings, with and without libfaketime. On a private Xvfb with
 # openbox and a PulseAudio null sink (the system tests' set-up, tests/system/lib.sh), the clock rings
-# three times, each measured over SECONDS inside the alarm minute:
+# four times, each measured over SECONDS inside the alarm minute:
 #   faked clock, null sink  libfaketime starts its wall clock at 11:59:55 and the alarm, armed and
 #                           never stepped, rings from 12:00:00; libfaketime answers every reading of
 #                           the clock, and its work is part of the figure
 #   real clock, null sink   no libfaketime: the alarm is stepped to the coming minute of the real
 #                           clock and rings through it
+#   real clock, null sink alone
+#                           the same with nothing else playing on the sink: the system tests' stream
+#                           of silence, which keeps the sink running in 20 ms blocks, is stopped, so
+#                           the sink runs at the latency that the clock's own stream asks for, as on
+#                           a desktop where nothing else plays
 #   real clock, X bell      the same with no sound server, so that the beep is the X bell: what the
 #                           ring step costs without the sound output
 # For each, bench/idle_profile/figures.py reports core_%, the time its threads spent on a CPU (the
@@ -84,6 +89,11 @@ stop_tiktora
 start_tiktora
 arm_for_coming_minute
 measure "real clock, null sink"
+stop_tiktora
+kill "$silence_pid"
+start_tiktora
+arm_for_coming_minute
+measure "real clock, null sink alone"
 stop_tiktora
 
 start_tiktora PULSE_SERVER=unix:/nonexistent

@@ -335,9 +335,10 @@ hour_label_is_opaque() {
 }
 
 # Starts a PulseAudio server with a null sink, $1 or tiktora_test (sound_sink), as the default output
-# of the programs started after it; recording its monitor hears what they play. A stream of silence plays on it
-# throughout: an idle null sink runs with blocks of seconds, its monitor then delivers nothing for
-# about 2 s after a recorder connects, and a stream that starts meanwhile is held up as long.
+# of the programs started after it; recording its monitor hears what they play. A stream of silence
+# (silence_pid) plays on it throughout and keeps the sink running in blocks of about 20 ms: an idle
+# null sink runs with blocks of seconds, its monitor then delivers nothing for about 2 s after a
+# recorder connects, and a stream that starts meanwhile is held up as long.
 start_sound_server() {
     sound_sink=${1:-tiktora_test}
     XDG_RUNTIME_DIR=$(mktemp -d)
@@ -348,7 +349,8 @@ start_sound_server() {
     wait_until 100 pactl info || fail "PulseAudio did not start"
     pactl set-default-sink "$sound_sink"
     pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
-    started_pids+=($!)
+    silence_pid=$!
+    started_pids+=("$silence_pid")
 }
 
 # Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
