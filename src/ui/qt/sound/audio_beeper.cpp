@@ -3,31 +3,62 @@
 
 #include "ui/qt/sound/audio_beeper.h"
 
-#include "ui/qt/sound/tone_stream.h"
+#include <QCoreApplication>
+#include <chrono>
 
 namespace tiktora {
 
-AudioBeeper::AudioBeeper() : stream(new ToneStream)
+namespace {
+
+// How long the output stays open after the last beep: well past the end of its tone and far longer
+// than the gap between two beeps of the ringing alarm.
+constexpr std::chrono::seconds QuietTime{2};
+
+} // namespace
+
+AudioBeeper::AudioBeeper() : soundThread(QThread::create([this] { playAskedBeeps(); }))
 {
-    soundThread.setObjectName(QStringLiteral("tiktora-sound"));
-    stream->moveToThread(&soundThread);
-    connect(&soundThread, &QThread::finished, stream, &QObject::deleteLater);
-    soundThread.start();
+    soundThread->setObjectName(QStringLiteral("tiktora-sound"));
+    soundThread->start();
 }
 
 AudioBeeper::~AudioBeeper()
 {
-    soundThread.quit();
-    soundThread.wait();
+    requests.stop();
+    soundThread->wait();
 }
 
 bool AudioBeeper::beep()
 {
-    if (!stream->hasOutput()) {
+    if (!tones.hasOutput()) {
         return false;
     }
-    QMetaObject::invokeMethod(stream, &ToneStream::beep, Qt::QueuedConnection);
+    requests.ask();
     return true;
+}
+
+// The sound thread runs no event loop: it sleeps until a beep is asked for or the quiet time ends.
+// Qt's audio output keeps a 20 ms timer for as long as it is open, which feeds outputs that pull
+// their sound and does nothing for this one, which is written to; an event loop would wake for it
+// fifty times a second all through a ringing.
+void AudioBeeper::playAskedBeeps()
+{
+    for (;;) {
+        switch (tones.isOpen() ? requests.nextWithin(QuietTime) : requests.next()) {
+        case BeepRequests::Next::Beep:
+            // What the output hears of its sound server, such as the server going away, comes as
+            // posted events; they are taken before the output is used.
+            QCoreApplication::sendPostedEvents();
+            tones.beep();
+            break;
+        case BeepRequests::Next::Quiet:
+            tones.close();
+            break;
+        case BeepRequests::Next::Stop:
+            tones.close();
+            return;
+        }
+    }
 }
 
 } // namespace tiktora

@@ -28,9 +28,6 @@ constexpr std::chrono::milliseconds ShortestGap{50};
 // A beep that comes within this long of the one before is taken for one of a ringing, whose next
 // beep is due one ring step later; a beep on its own gets the shortest silence.
 constexpr auto RingingBeat = RingStep * 3 / 2;
-// How long the output stays open after the last beep: well past the end of its tone and far longer
-// than the gap between two beeps of the ringing alarm.
-constexpr std::chrono::seconds QuietTime{2};
 
 qsizetype bytesFor(std::chrono::microseconds time)
 {
@@ -51,12 +48,7 @@ bool canPlay(const QAudioDevice& device)
 
 } // namespace
 
-ToneStream::ToneStream() : sound(toneThenSilence()), outputFound(canPlay(QMediaDevices::defaultAudioOutput()))
-{
-    quiet.setSingleShot(true);
-    quiet.setInterval(QuietTime);
-    connect(&quiet, &QTimer::timeout, this, &ToneStream::closeOutput);
-}
+ToneStream::ToneStream() : sound(toneThenSilence()), outputFound(canPlay(QMediaDevices::defaultAudioOutput())) {}
 
 ToneStream::~ToneStream() = default;
 
@@ -65,11 +57,16 @@ bool ToneStream::hasOutput() const
     return outputFound;
 }
 
+bool ToneStream::isOpen() const
+{
+    return stream != nullptr;
+}
+
 void ToneStream::beep()
 {
     // An output whose sound server has gone is stopped; the beep looks for a new one.
     if (sink != nullptr && sink->state() == QAudio::StoppedState) {
-        closeOutput();
+        close();
     }
     if (stream == nullptr && !openOutput()) {
         return;
@@ -77,7 +74,6 @@ void ToneStream::beep()
     const qsizetype length = bytesToWrite();
     sinceBeep.start();
     stream->write(sound.constData(), length);
-    quiet.start();
 }
 
 qsizetype ToneStream::bytesToWrite() const
@@ -111,9 +107,8 @@ bool ToneStream::openOutput()
     return outputFound;
 }
 
-void ToneStream::closeOutput()
+void ToneStream::close()
 {
-    quiet.stop();
     stream = nullptr;
     sink.reset();
 }

@@ -5,8 +5,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -21,25 +19,25 @@ namespace tiktora {
 // sound server's buffer and play one after the other, each heard on its own. The beeps of a ringing
 // alarm play on from one another: the silence after each runs to a little past the next ring step,
 // less what the stream still holds of the beeps before, so that each beep plays a few milliseconds
-// after its ring step and the stream never runs dry between them. An open output wakes the program
-// many times a second, so it is closed once no beep has come for a while.
-class ToneStream final : public QObject {
-    Q_OBJECT
-
+// after its ring step and the stream never runs dry between them.
+class ToneStream final {
 public:
     ToneStream();
-    ~ToneStream() override;
-    Q_DISABLE_COPY_MOVE(ToneStream)
+    ~ToneStream();
+    ToneStream(const ToneStream&) = delete;
+    ToneStream& operator=(const ToneStream&) = delete;
 
     // Whether an audio output was there when one was last looked for; safe to read from any thread.
     [[nodiscard]] bool hasOutput() const;
+    [[nodiscard]] bool isOpen() const;
 
-    // Plays one beep, opening the output first where none is open. Runs on the stream's thread.
+    // Plays one beep, opening the output first where none is open. Runs on the stream's thread, as
+    // does close().
     void beep();
+    void close();
 
 private:
     bool openOutput();
-    void closeOutput();
     // How much of the longest beep to write: the tone and its shortest silence for a beep on its
     // own; for one of a ringing, as much as keeps the stream playing to a little past the next ring
     // step, and never less.
@@ -48,7 +46,6 @@ private:
     const QByteArray sound; // the longest beep: the tone, then silence to a little past the next ring step
     std::unique_ptr<QAudioSink> sink;
     QIODevice* stream = nullptr;
-    QTimer quiet{this};
     QElapsedTimer sinceBeep;
     std::atomic<bool> outputFound;
 };
