@@ -22,13 +22,16 @@
 # context switches a second; then both by thread. Beside the clock, over the same seconds, runs
 # bench/wake_only, which does nothing but wake on a timer 250 times a second, about as often as the
 # ringing clock's threads together: its row is what the machine charges for the wake-ups alone.
+# What a machine charges moves from minute to minute, so the four ringings can be repeated in
+# ROUNDS; the last table gives each round's figures and their medians.
 #
-# Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20], tiktora in a build directory that holds
-# bench/wake_only
+# Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20] [ROUNDS=1], tiktora in a build directory
+# that holds bench/wake_only
 source "$(dirname "$0")/../tests/system/lib.sh"
 
-readonly seconds=${2:-20}
+readonly seconds=${2:-20} rounds=${3:-1}
 [[ $seconds =~ ^[1-9][0-9]*$ && $seconds -le 50 ]] || fail "SECONDS must be 1 to 50"
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || fail "ROUNDS must be a whole number from 1"
 readonly wake_only=$(dirname "$TIKTORA")/bench/wake_only wake_only_rate=250
 [[ -x $wake_only ]] || fail "not built: $wake_only"
 
@@ -37,7 +40,7 @@ figures() {
 }
 
 # Measures the program over `seconds` and prints its cost, whole and by thread, under label $1.
-# The wake-only yardstick runs over the same seconds.
+# The wake-only yardstick runs over the same seconds. The round's figures go to rounds.tsv.
 measure() {
     echo "$1:"
     "$wake_only" "$wake_only_rate" &
@@ -48,7 +51,10 @@ measure() {
     figures snapshot "tiktora=$tiktora_pid" "wake_only=$yardstick" >"$scratch_dir/after.json"
     kill "$yardstick"
     wait "$yardstick" 2>/dev/null || true
-    figures report "$scratch_dir/before.json" "$scratch_dir/after.json"
+    figures report "$scratch_dir/before.json" "$scratch_dir/after.json" | tee "$scratch_dir/report"
+    awk -v label="$1" -v OFS='\t' '$2 == "(pid" { core[$1] = $8; wakeups[$1] = $9 }
+        END { print label, core["tiktora"], wakeups["tiktora"], core["wake_only"] }' \
+        "$scratch_dir/report" >>"$scratch_dir/rounds.tsv"
 }
 
 # Clicks the main window at $1, $2 the number of times $3, which may be none.
@@ -78,25 +84,35 @@ start_x_server
 start_window_manager
 tiktora_errors=/dev/null
 
-fake_time_at "2026-12-12 11:59:55"
-start_tiktora "${faked_time[@]}"
-click_at 232 316 # "Alarm"
-wait_until 100 title_shows 12:00:01 || fail "the faked clock did not reach 12:00:01"
-measure "faked clock, null sink"
-stop_tiktora
+# Rings the clock the four ways, each measured.
+ring_four_ways() {
+    fake_time_at "2026-12-12 11:59:55"
+    start_tiktora "${faked_time[@]}"
+    click_at 232 316 # "Alarm"
+    wait_until 100 title_shows 12:00:01 || fail "the faked clock did not reach 12:00:01"
+    measure "faked clock, null sink"
+    stop_tiktora
 
-(( $(date +%-S) < 60 - seconds - 5 )) || sleep $((60 - $(date +%-S) + 1)) # the whole span inside one minute
-start_tiktora
-arm_for_coming_minute
-measure "real clock, null sink"
-stop_tiktora
-kill "$silence_pid"
-start_tiktora
-arm_for_coming_minute
-measure "real clock, null sink alone"
-stop_tiktora
+    (( $(date +%-S) < 60 - seconds - 5 )) || sleep $((60 - $(date +%-S) + 1)) # the whole span inside one minute
+    start_tiktora
+    arm_for_coming_minute
+    measure "real clock, null sink"
+    stop_tiktora
+    kill "$silence_pid"
+    start_tiktora
+    arm_for_coming_minute
+    measure "real clock, null sink alone"
+    stop_tiktora
 
-start_tiktora PULSE_SERVER=unix:/nonexistent
-arm_for_coming_minute
-measure "real clock, X bell"
-stop_tiktora
+    start_tiktora PULSE_SERVER=unix:/nonexistent
+    arm_for_coming_minute
+    measure "real clock, X bell"
+    stop_tiktora
+    start_silence_stream
+}
+
+for ((round = 1; round <= rounds; round++)); do
+    echo "round $round of $rounds"
+    ring_four_ways
+done
+figures rounds "$scratch_dir/rounds.tsv"

@@ -12,6 +12,9 @@
   figures.py rss PID                         VmRSS in KiB
   figures.py footprint A=FILE B=FILE         the medians of bench/tick_footprint's counts of the
                                              ticks in each FILE, A's over B's, and by file mapped
+  figures.py rounds FILE                     per label, the figures of each round and their
+                                             medians; FILE holds lines "LABEL<TAB>CORE_%<TAB>
+                                             WAKEUPS/S<TAB>YARDSTICK_CORE_%", one per round
 
 A program's wake-ups are the voluntary and involuntary context switches of its threads; a thread
 that ends between the snapshots is left out, one born since counts from zero. Threads are also
@@ -209,6 +212,22 @@ def footprint(*assignments):
         print(f"  {name}: " + ", ".join(f"{mapping} {code:.0f}+{data:.0f}" for mapping, (code, data) in largest))
 
 
+def rounds(path):
+    """The figures of a measurement repeated in rounds: per label, in the order first met, each
+    round's and the median."""
+    by_label = {}
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            label, *numbers = line.rstrip("\n").split("\t")
+            by_label.setdefault(label, []).append([float(number) for number in numbers])
+    row = "{:<30} {:>8} {:>10} {:>12}   {}"
+    print(row.format("median over the rounds", "core_%", "wakeups/s", "yardstick_%", "each round: core_%/wakeups/s"))
+    for label, measured in by_label.items():
+        core, wakeups, yardstick = (statistics.median(column) for column in zip(*measured))
+        each = " ".join(f"{round_core:.2f}/{round_wakeups:.0f}" for round_core, round_wakeups, _ in measured)
+        print(row.format(label, f"{core:.2f}", f"{wakeups:.0f}", f"{yardstick:.2f}", each))
+
+
 def main(arguments):
     command, rest = arguments[0], arguments[1:]
     if command == "snapshot":
@@ -219,6 +238,8 @@ def main(arguments):
         ratios(*rest)
     elif command == "footprint":
         footprint(*rest)
+    elif command == "rounds":
+        rounds(rest[0])
     elif command == "rss":
         print(rss_kib(rest[0]))
     else:

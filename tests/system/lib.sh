@@ -348,6 +348,11 @@ start_sound_server() {
     started_pids+=($!)
     wait_until 100 pactl info || fail "PulseAudio did not start"
     pactl set-default-sink "$sound_sink"
+    start_silence_stream
+}
+
+# Plays silence on the null sink in 20 ms blocks until killed (silence_pid).
+start_silence_stream() {
     pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
     silence_pid=$!
     started_pids+=("$silence_pid")
