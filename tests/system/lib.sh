@@ -343,12 +343,25 @@ start_sound_server() {
     sound_sink=${1:-tiktora_test}
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
+    run_sound_server
+}
+
+# Runs the sound server (sound_server_pid) with its null sink and the stream of silence.
+run_sound_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
         --load="module-null-sink sink_name=$sound_sink" --load="module-native-protocol-unix" >/dev/null 2>&1 &
-    started_pids+=($!)
+    sound_server_pid=$!
+    started_pids+=("$sound_server_pid")
     wait_until 100 pactl info || fail "PulseAudio did not start"
     pactl set-default-sink "$sound_sink"
     start_silence_stream
+}
+
+# Ends the sound server, as a crash or a restart by the user would, and starts a new one in its place.
+restart_sound_server() {
+    kill "$sound_server_pid" "$silence_pid"
+    wait "$sound_server_pid" "$silence_pid" 2>/dev/null || true
+    run_sound_server
 }
 
 # Plays silence on the null sink in 20 ms blocks until killed (silence_pid).

@@ -13,6 +13,8 @@ namespace {
 // How long the output stays open after the last beep: well past the end of its tone and far longer
 // than the gap between two beeps of the ringing alarm.
 constexpr std::chrono::seconds QuietTime{2};
+// How often beeps with no output look for one again.
+constexpr std::chrono::milliseconds LookAgainEvery{1000};
 
 } // namespace
 
@@ -30,11 +32,18 @@ AudioBeeper::~AudioBeeper()
 
 bool AudioBeeper::beep()
 {
-    if (!tones.hasOutput()) {
-        return false;
+    if (tones.hasOutput()) {
+        requests.ask();
+        return true;
     }
-    requests.ask();
-    return true;
+    // No output was there when one was last looked for (no sound server, or one that went away):
+    // this beep is the caller's to play, and now and then the sound thread looks again, playing the
+    // beep if it finds one, so that the beeps come back with a sound server that comes back.
+    if (!sinceLookedAgain.isValid() || sinceLookedAgain.hasExpired(LookAgainEvery.count())) {
+        sinceLookedAgain.start();
+        requests.ask();
+    }
+    return false;
 }
 
 // The sound thread runs no event loop: it sleeps until a beep is asked for or the quiet time ends.

@@ -7,6 +7,7 @@
 #include "ui/qt/sound/tone_stream.h"
 #include "ui/qt/tone_output.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <memory>
@@ -34,7 +35,8 @@ private:
     void playAskedBeeps();
 
     BeepRequests requests;
-    ToneStream tones; // used on soundThread alone, once it has started
+    QElapsedTimer sinceLookedAgain; // on the caller's thread
+    ToneStream tones;               // used on soundThread alone, once it has started
     std::unique_ptr<QThread> soundThread;
 };
 
