@@ -371,6 +371,11 @@ start_silence_stream() {
     started_pids+=("$silence_pid")
 }
 
+# How many streams the program plays on the sound server (the stream of silence is not one of them).
+sound_streams() {
+    pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
+}
+
 # Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
 # once the recording has begun.
 start_recording() {

@@ -27,11 +27,6 @@ expect_ringing_heard_until() {
     awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not about 880 Hz"
 }
 
-# The program's streams on the sound server (the test's stream of silence is not one of them).
-sound_streams() {
-    pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
-}
-
 no_sound_stream() {
     [ "$(sound_streams)" -eq 0 ]
 }

@@ -11,7 +11,7 @@ wait_until 100 title_shows 12:00:01 || fail "the clock did not reach 12:00:01"
 restart_sound_server
 
 program_stream_plays() {
-    pactl list sink-inputs | grep -q "application.process.id = \"$tiktora_pid\""
+    [ "$(sound_streams)" -gt 0 ]
 }
 # Qt's sound support connects to the new server 3 s after it lost the old one.
 wait_until 100 program_stream_plays || fail "the ringing plays no stream on the new sound server"
