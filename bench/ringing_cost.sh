@@ -4,17 +4,12 @@
 
 # What the clock costs while its alarm rings, with and without libfaketime. On a private Xvfb with
 # openbox and a PulseAudio null sink (the system tests' set-up, tests/system/lib.sh), the clock rings
-# four times, each measured over SECONDS inside the alarm minute:
+# three times, each measured over SECONDS inside the alarm minute:
 #   faked clock, null sink  libfaketime starts its wall clock at 11:59:55 and the alarm, armed and
 #                           never stepped, rings from 12:00:00; libfaketime answers every reading of
 #                           the clock, and its work is part of the figure
 #   real clock, null sink   no libfaketime: the alarm is stepped to the coming minute of the real
 #                           clock and rings through it
-#   real clock, null sink alone
-#                           the same with nothing else playing on the sink: the system tests' stream
-#                           of silence, which keeps the sink running in 20 ms blocks, is stopped, so
-#                           the sink runs at the latency that the clock's own stream asks for, as on
-#                           a desktop where nothing else plays
 #   real clock, X bell      the same with no sound server, so that the beep is the X bell: what the
 #                           ring step costs without the sound output
 # For each, bench/idle_profile/figures.py reports core_%, the time its threads spent on a CPU (the
@@ -22,7 +17,7 @@
 # context switches a second; then both by thread. Beside the clock, over the same seconds, runs
 # bench/wake_only, which does nothing but wake on a timer 250 times a second, about as often as the
 # ringing clock's threads together: its row is what the machine charges for the wake-ups alone.
-# What a machine charges moves from minute to minute, so the four ringings can be repeated in
+# What a machine charges moves from minute to minute, so the three ringings can be repeated in
 # ROUNDS; the last table gives each round's figures and their medians.
 #
 # Usage: bench/ringing_cost.sh path/to/tiktora [SECONDS=20] [ROUNDS=1], tiktora in a build directory
@@ -79,13 +74,13 @@ stop_tiktora() {
     wait "$tiktora_pid" 2>/dev/null || true
 }
 
-start_sound_server
+start_sound_server pulseaudio
 start_x_server
 start_window_manager
 tiktora_errors=/dev/null
 
-# Rings the clock the four ways, each measured.
-ring_four_ways() {
+# Rings the clock the three ways, each measured.
+ring_three_ways() {
     fake_time_at "2026-12-12 11:59:55"
     start_tiktora "${faked_time[@]}"
     click_at 232 316 # "Alarm"
@@ -98,21 +93,15 @@ ring_four_ways() {
     arm_for_coming_minute
     measure "real clock, null sink"
     stop_tiktora
-    kill "$silence_pid"
-    start_tiktora
-    arm_for_coming_minute
-    measure "real clock, null sink alone"
-    stop_tiktora
 
     start_tiktora PULSE_SERVER=unix:/nonexistent
     arm_for_coming_minute
     measure "real clock, X bell"
     stop_tiktora
-    start_silence_stream
 }
 
 for ((round = 1; round <= rounds; round++)); do
     echo "round $round of $rounds"
-    ring_four_ways
+    ring_three_ways
 done
 figures rounds "$scratch_dir/rounds.tsv"

@@ -8,12 +8,12 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+    cmake g++ pkg-config qt6-base-dev libpulse-dev libgl-dev libxcb1-dev
     # the fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic
     fonts-dejavu-core fonts-liberation2
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
-    pulseaudio pulseaudio-utils socat python3 valgrind
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber socat python3 valgrind
     # the window managers that the window tests run under (tests/system/window-managers), GNOME's
     # Wayland session with its Xwayland among them, and the D-Bus session that some of them need
     openbox mutter xwayland kwin-x11 kwin-style-breeze xfwm4 icewm dbus

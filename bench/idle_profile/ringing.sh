@@ -15,7 +15,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 readonly ringing_span_s=$((duration_s < 40 ? duration_s : 40))
-readonly sound_quiet_s=4 # the clock closes its sound output two seconds after the last beep
+readonly sound_quiet_s=4 # the last beeps' streams have long ended on the sound server by then
 
 # Starts the clock alone ten seconds before noon, with the extra environment given as NAME=VALUE
 # arguments, arms the alarm and waits until it rings.
@@ -53,10 +53,10 @@ echo "Ringing: tiktora alone, its wall clock started by libfaketime at 11:59:50,
     "each measured over $ringing_span_s s from 12:00:01 on. Target while ringing: under 2% of a core."
 echo "Beeping through the X bell:"
 profile_ringing "$no_sound_server"
-start_sound_server tiktora_bench
+start_sound_server pulseaudio
 echo "Beeping through a PulseAudio null sink:"
 profile_ringing
 echo "After ringing: the same, \"Stop\" clicked while it rings, measured over $ringing_span_s s from" \
-    "${sound_quiet_s} s later, when its sound output has closed. Its wake-ups should be the idle tiktora's;" \
+    "${sound_quiet_s} s later, its connection to the sound server still open. Its wake-ups should be the idle tiktora's;" \
     "its CPU, like the ringing rows', includes libfaketime's, which the idle run does without."
 profile_after_ringing

@@ -32,7 +32,7 @@ pass "$(xprop -id "$window_id" WM_CLASS)"
 # libraries cost nothing until the alarm sounds.
 module=$(echo "$root"/usr/lib/*/tiktora/libtiktora-sound.so)
 [ -f "$module" ] || fail "the package holds no sound module"
-! grep -q 'libQt6Multimedia\|libtiktora-sound' "/proc/$tiktora_pid/maps" \
+! grep -q 'libpulse\|libtiktora-sound' "/proc/$tiktora_pid/maps" \
     || fail "the sound libraries are loaded before the first beep"
 click_at 232 316 # "Alarm" beeps
 wait_until 100 grep -qF "$module" "/proc/$tiktora_pid/maps" || fail "the first beep did not load $module"

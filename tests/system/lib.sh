@@ -334,58 +334,129 @@ hour_label_is_opaque() {
     [ "$(pixel_at 143 313)" = ff8000 ]
 }
 
-# Starts a PulseAudio server with a null sink, $1 or tiktora_test (sound_sink), as the default output
-# of the programs started after it; recording its monitor hears what they play. A stream of silence
-# (silence_pid) plays on it throughout and keeps the sink running in blocks of about 20 ms: an idle
-# null sink runs with blocks of seconds, its monitor then delivers nothing for about 2 s after a
-# recorder connects, and a stream that starts meanwhile is held up as long.
+# Starts sound server $1 (pulseaudio or pipewire) in a runtime directory of its own, with a null
+# sink (sound_sink) as the default output of the programs started after it: recording its monitor
+# hears what they play. Nothing else plays or records on it, so it runs as it does for a desktop on
+# which the clock is the only sound.
 start_sound_server() {
-    sound_sink=${1:-tiktora_test}
+    sound_server=$1
+    sound_sink=tiktora_test
     XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
     run_sound_server
 }
 
-# Runs the sound server (sound_server_pid) with its null sink and the stream of silence.
+# Runs the sound server in a process group of its own (sound_server_group) with its null sink, and
+# notes when it was ready to play (sound_server_ready_at, the wall clock in seconds).
 run_sound_server() {
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-        --load="module-null-sink sink_name=$sound_sink" --load="module-native-protocol-unix" >/dev/null 2>&1 &
-    sound_server_pid=$!
-    started_pids+=("$sound_server_pid")
-    wait_until 100 pactl info || fail "PulseAudio did not start"
+    case $sound_server in
+    pulseaudio)
+        setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+            --load="module-null-sink sink_name=$sound_sink" --load="module-native-protocol-unix" >/dev/null 2>&1 &
+        ;;
+    pipewire)
+        # WirePlumber and pipewire-pulse connect to PipeWire once its socket is there.
+        setsid dbus-run-session -- sh -c 'pipewire & until [ -S "$XDG_RUNTIME_DIR/pipewire-0" ]; do sleep 0.05; done
+            wireplumber & pipewire-pulse & wait' >/dev/null 2>&1 &
+        ;;
+    *) fail "no sound server '$sound_server'" ;;
+    esac
+    sound_server_group=$!
+    started_pids+=("group:$sound_server_group")
+    wait_until 100 pactl info || fail "$sound_server did not start"
+    if [ "$sound_server" = pipewire ]; then
+        pactl load-module module-null-sink sink_name="$sound_sink" >/dev/null
+    fi
+    wait_until 50 sh -c "pactl list short sinks | grep -q '$sound_sink'" || fail "$sound_server has no sink $sound_sink"
     pactl set-default-sink "$sound_sink"
-    start_silence_stream
+    sound_server_ready_at=$EPOCHREALTIME
 }
 
-# Ends the sound server, as a crash or a restart by the user would, and starts a new one in its place.
-restart_sound_server() {
-    kill "$sound_server_pid" "$silence_pid"
-    wait "$sound_server_pid" "$silence_pid" 2>/dev/null || true
-    run_sound_server
+# Ends the sound server, as a crash or the end of an audio session would.
+stop_sound_server() {
+    stop_group "$sound_server_group"
+    wait_until 50 sh -c '! pactl info' || fail "$sound_server is still there"
 }
 
-# Plays silence on the null sink in 20 ms blocks until killed (silence_pid).
-start_silence_stream() {
-    pacat --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 /dev/zero &
-    silence_pid=$!
-    started_pids+=("$silence_pid")
-}
-
-# How many streams the program plays on the sound server (the stream of silence is not one of them).
+# How many streams the program plays on the sound server.
 sound_streams() {
     pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
 }
 
-# Records what the null sink plays into file $1 (16-bit mono at 48 kHz), until stop_recording; returns
-# once the recording has begun.
-start_recording() {
-    parec -d "$sound_sink.monitor" --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
-    recording_pid=$!
-    started_pids+=("$recording_pid")
-    wait_until 50 test -s "$1" || fail "parec records nothing"
+# Notes in file $1, as wall-clock seconds, each moment the sound server starts playing a stream, as
+# its notice of a new stream reaches a client that asked for them. Asking for notices changes
+# nothing in how the server plays.
+start_watching_streams() {
+    local watchers
+    watchers=$(stream_watchers)
+    setsid python3 "$(dirname "${BASH_SOURCE[0]}")/stamp.py" "'new' on sink-input" "$1" -- pactl subscribe &
+    started_pids+=("group:$!")
+    wait_until 50 sh -c "[ \$(pactl list clients | grep -c 'application.process.binary = \"pactl\"') -gt $watchers ]" \
+        || fail "pactl subscribe did not connect"
 }
 
+# How many stream watchers are connected to the sound server.
+stream_watchers() {
+    pactl list clients | grep -c 'application.process.binary = "pactl"' || true
+}
+
+# Notes in file $1, as wall-clock seconds, each moment the main window is seen to move: each ring
+# step beeps and then moves it.
+start_watching_moves() {
+    local place
+    place=$(xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {print "(" x "," $4 ")"}')
+    setsid python3 "$(dirname "${BASH_SOURCE[0]}")/stamp.py" --changes-from "$place" '^ +event .*(\([-0-9]+,[-0-9]+\))' \
+        "$1" -- xev -id "$window_id" -event structure &
+    started_pids+=("group:$!")
+}
+
+# Notes in file $1 each title the main window shows, as it changes.
+start_watching_titles() {
+    stdbuf -oL xprop -spy -id "$window_id" _NET_WM_NAME >"$1" &
+    started_pids+=("$!")
+}
+
+# Whether file $1 has at least $2 lines.
+has_lines() {
+    [ "$(wc -l <"$1")" -ge "$2" ]
+}
+
+# Clicks where the pointer is, and notes the moment in file $1: when xdotool is done, for it takes
+# some milliseconds to start and then clicks at once (with no pause after the click, which it
+# otherwise makes).
+click_noted() {
+    xdotool click --delay 0 1
+    echo "$EPOCHREALTIME" >>"$1"
+}
+
+# Records what the null sink plays into file $1 (16-bit mono at 48 kHz) until stop_recording.
+# Under PipeWire the recorder takes the server's own buffer sizes. Under PulseAudio it asks for 20 ms:
+# with none asked for, the null sink renders two seconds ahead, and its monitor loses the short
+# streams that later streams make it rewind over, whoever plays them (ten event sounds played 200 ms
+# apart with pactl alone were recorded as one). That recorder has the sink run with short buffers
+# for every program, so the tests that record under PulseAudio first check the beeps' streams
+# with no recorder there, at the server's defaults.
+start_recording() {
+    recording_file=$1
+    local latency=()
+    [ "$sound_server" = pulseaudio ] && latency=(--latency-msec=20)
+    parec -d "$sound_sink.monitor" "${latency[@]}" --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    recording_pid=$!
+    started_pids+=("$recording_pid")
+    wait_until 100 test -s "$1" || fail "parec records nothing"
+}
+
+recording_holds() {
+    [ "$(stat -c %s "$recording_file")" -ge "$1" ]
+}
+
+# Waits until the recording holds $1 seconds (4 unless given) more than it held when called, so that
+# what was played before the call has reached the file, then stops it.
 stop_recording() {
+    local bytes
+    bytes=$(($(stat -c %s "$recording_file") + ${1:-4} * 96000))
+    wait_until 150 recording_holds "$bytes" || fail "the recording does not drain"
     kill "$recording_pid"
     wait "$recording_pid" 2>/dev/null || true
 }
@@ -395,10 +466,10 @@ expect_tones() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/tones.py" "$@" || fail "the tones heard are not the ones asked for"
 }
 
-# Starts the sound server, the desktop and the program at faked wall-clock time $1, and arms the
+# Starts sound server $2, the desktop and the program at faked wall-clock time $1, and arms the
 # alarm: never stepped, it stands at 12 o'clock and rings from 12:00:00.
 start_armed_with_sound() {
-    start_sound_server
+    start_sound_server "$2"
     start_x_server
     start_window_manager
     fake_time_at "$1"

@@ -2,18 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The Tiktora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Finds the beeps in a recording of the sound server's output and checks them.
+"""Finds the beeps in a recording of the sound server's output and checks them against the moments
+the program was asked to beep and the moments the server started playing each beep.
 
 The recording is raw 16-bit signed little-endian mono at 48 kHz, as parec writes it. It is cut into
 10 ms windows; a window is loud when its mean absolute sample is above a level that a 880 Hz tone at
 half of full scale passes with a wide margin and silence never reaches. A tone begins at a loud
 window that follows a quiet one, so two tones with no quiet window between them count as one.
 
-Prints the tones found, then checks what the options ask and exits 1 when a check fails.
+The moments are files of wall-clock times in seconds, one a line: --asked, each moment a beep was
+asked for (a click, or a ring step seen as the window's move); --started, each moment the server
+told a listening client that it started a stream. The recording has no place of its own on the
+wall clock (a sound server's monitor reports none that holds while its sink rewinds), so it is
+placed where its tones best meet the streams' starts: each tone must then begin within the
+tolerance of its stream's start, which holds only if the tones are as far apart as the starts.
+
+Prints what it found, then checks what the options ask and exits 1 when a check fails.
 """
 
 import argparse
 import array
+import statistics
 import sys
 
 SAMPLE_RATE = 48000
@@ -51,59 +60,63 @@ def tones(samples):
     return [tuple(tone) for tone in found]
 
 
-def grid_origin(found, spacing_ms):
-    """The first tone's place, when each tone's place is spacing_ms after the one before.
-
-    A tone can be held up (the first waits for the output to open), so the places are fitted to the
-    tones that came on time: the origin is the median of each tone's onset less its index times the
-    spacing. One late tone, the first included, then moves no other tone's place.
-    """
-    offsets = sorted(onset - index * spacing_ms for index, (onset, _) in enumerate(found))
-    return offsets[len(offsets) // 2]
+def read_moments(path):
+    """Wall-clock times in milliseconds."""
+    with open(path) as moments:
+        return [float(line) * 1000 for line in moments if line.strip()]
 
 
-def problems(found, origin, mark_ms, arguments):
-    """What the options ask for and the tones do not give."""
-    if arguments.count is not None and len(found) != arguments.count:
-        yield f"{len(found)} tones, not {arguments.count}"
-    if arguments.first_by_ms is not None and found and found[0][0] > mark_ms + arguments.first_by_ms:
-        yield f"the first tone begins at {found[0][0]} ms, over {arguments.first_by_ms} ms after {mark_ms} ms"
-    if arguments.spacing_ms is not None:
-        for index, (onset, _) in enumerate(found):
-            due = origin + index * arguments.spacing_ms
-            if not due - arguments.early_ms <= onset <= due + arguments.late_ms:
-                yield (f"tone {index + 1} begins at {onset} ms, not between {arguments.early_ms} ms before and "
-                       f"{arguments.late_ms} ms after {due} ms, its place {arguments.spacing_ms} ms apart from the others")
+def nearest(moments, moment):
+    return min(moments, key=lambda candidate: abs(candidate - moment))
+
+
+def problems(found, asked, started, arguments):
+    """What the options ask for and the tones and streams do not give."""
+    if arguments.count is not None:
+        for what, moments in (("tones heard", found), ("streams started", started)):
+            if moments is not None and len(moments) != arguments.count:
+                yield f"{len(moments)} {what}, not {arguments.count}"
+    if started is None:
+        return
+    if asked is not None:
+        for index, start in enumerate(started):
+            late = start - nearest(asked, start)
+            if not -arguments.tolerance_ms <= late <= arguments.tolerance_ms:
+                yield f"stream {index + 1} starts {late:+.0f} ms from its beep's asking"
+    if found is None:
+        return
+    if len(started) != len(found):
+        yield f"{len(started)} streams started for {len(found)} tones: each beep is not a stream of its own"
+        return
+    offset = statistics.median(start - onset for start, (onset, _) in zip(started, found))
+    for index, (start, (onset, _)) in enumerate(zip(started, found)):
+        off = onset + offset - start
+        if not -arguments.tolerance_ms <= off <= arguments.tolerance_ms:
+            yield f"tone {index + 1} is heard {off:+.0f} ms from its stream's start, placed by the others"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("recording")
+    parser.add_argument("--recording", help="the recording to find the tones in; without it, only the streams are checked")
     parser.add_argument("--count", type=int, help="how many tones there must be")
-    parser.add_argument("--mark-bytes", type=int, default=0,
-                        help="a moment, given as the size the recording file had then")
-    parser.add_argument("--from-ms", type=int, default=0,
-                        help="look only at the tones that begin this long after that moment (before it when negative)")
-    parser.add_argument("--first-by-ms", type=int, help="the first tone must begin no later than this after that moment")
-    parser.add_argument("--first-ms", type=int,
-                        help="look only at the tones that begin less than this long after the first tone's place")
-    parser.add_argument("--spacing-ms", type=int,
-                        help="each tone's place: this far after the one before, fitted to all the tones looked at")
-    parser.add_argument("--early-ms", type=int, default=0, help="how far before its place a tone may begin")
-    parser.add_argument("--late-ms", type=int, default=0, help="how far after its place a tone may begin")
+    parser.add_argument("--asked", help="the file of the moments the beeps were asked for")
+    parser.add_argument("--started", help="the file of the moments the server started the beeps' streams")
+    parser.add_argument("--tolerance-ms", type=float, default=30,
+                        help="how far a stream's start may be from its beep's asking, and a tone from its start")
     arguments = parser.parse_args()
 
-    mark_ms = arguments.mark_bytes * 1000 // (SAMPLE_RATE * 2)
-    found = [tone for tone in tones(read_samples(arguments.recording)) if tone[0] >= mark_ms + arguments.from_ms]
-    origin = None
-    if found:
-        origin = found[0][0] if arguments.spacing_ms is None else grid_origin(found, arguments.spacing_ms)
-    if arguments.first_ms is not None:
-        found = [tone for tone in found if tone[0] - origin < arguments.first_ms]
-    print(f"the moment at {mark_ms} ms; {len(found)} tones (onset/length in ms): "
-          + " ".join(f"{onset}/{length}" for onset, length in found))
+    found = tones(read_samples(arguments.recording)) if arguments.recording else None
+    asked = read_moments(arguments.asked) if arguments.asked else None
+    started = read_moments(arguments.started) if arguments.started else None
+    if found is not None:
+        print(f"{len(found)} tones (onset/length in ms): " + " ".join(f"{onset}/{length}" for onset, length in found))
+    if started:
+        base = started[0]
+        print("streams started at (ms after the first): " + " ".join(f"{start - base:.0f}" for start in started))
+        if asked:
+            print("each from its asking (ms): " + " ".join(f"{start - nearest(asked, start):+.0f}" for start in started))
     failed = False
-    for problem in problems(found, origin, mark_ms, arguments):
+    for problem in problems(found, asked, started, arguments):
         print(f"FAIL: {problem}", file=sys.stderr)
         failed = True
     return 1 if failed else 0

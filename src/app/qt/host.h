@@ -5,10 +5,10 @@
 
 #include "app/session.h"
 #include "clock/qt/qt_wall_clock.h"
-#include "ui/qt/beeper.h"
 #include "ui/qt/form1_window.h"
 #include "ui/qt/qt_regional_text.h"
 #include "ui/qt/qt_window_frame.h"
+#include "ui/sound/beeper.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/sound/beep_samples.h"
+#include "ui/sound/beep_tone.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
+#include <limits>
 #include <numbers>
 
 namespace tiktora {
 
 namespace {
 
-constexpr int SampleRate = 48000;
 constexpr double ToneHertz = 880;
 constexpr double ToneSeconds = std::chrono::duration<double>(ToneTime).count();
 constexpr double EdgeSeconds = 0.01; // the fade in and out that keeps the tone from clicking
@@ -30,24 +30,15 @@ double envelope(double seconds)
 
 } // namespace
 
-QAudioFormat beepFormat()
+std::vector<std::int16_t> beepTone()
 {
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-QByteArray beepSamples()
-{
-    const auto count = static_cast<qsizetype>(ToneSeconds * SampleRate);
-    QByteArray samples(count * static_cast<qsizetype>(sizeof(std::int16_t)), Qt::Uninitialized);
-    auto* out = reinterpret_cast<std::int16_t*>(samples.data());
-    for (qsizetype i = 0; i < count; ++i) {
-        const double seconds = static_cast<double>(i) / SampleRate;
+    constexpr auto count = static_cast<std::size_t>(ToneSeconds * ToneSampleRate);
+    constexpr double FullScale = std::numeric_limits<std::int16_t>::max();
+    std::vector<std::int16_t> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double seconds = static_cast<double>(i) / ToneSampleRate;
         const double wave = std::sin(2 * std::numbers::pi * ToneHertz * seconds);
-        out[i] = static_cast<std::int16_t>(std::lround(wave * envelope(seconds) * Loudness * INT16_MAX));
+        samples[i] = static_cast<std::int16_t>(std::lround(wave * envelope(seconds) * Loudness * FullScale));
     }
     return samples;
 }

@@ -12,8 +12,8 @@ namespace tiktora {
 class ToneOutput;
 
 // The alarm's beep. The sound module is loaded at the first beep, not at start-up, so that the
-// sound libraries cost the clock nothing until its alarm sounds. Without the module, or without an
-// audio output, the beep is the X bell.
+// sound server's client library costs the clock nothing until its alarm sounds. Without the module,
+// or with no sound server to play it, the beep is the X bell.
 class Beeper final : public Beep {
 public:
     Beeper() = default;

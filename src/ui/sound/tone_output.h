@@ -16,7 +16,8 @@ public:
     ToneOutput(const ToneOutput&) = delete;
     ToneOutput& operator=(const ToneOutput&) = delete;
 
-    // Plays one beep; false when there is no audio output to play it on.
+    // Plays one beep, or has it played once the sound server is reached; false when no sound server
+    // is there to play it.
     virtual bool beep() = 0;
 };
 

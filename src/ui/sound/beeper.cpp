@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/beeper.h"
+#include "ui/sound/beeper.h"
 
-#include "ui/qt/tone_output.h"
+#include "ui/sound/tone_output.h"
 
 #include <QApplication>
 #include <QDir>

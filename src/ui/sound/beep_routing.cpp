@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/sound/beep_routing.h"
+
+#include <algorithm>
+
+namespace tiktora {
+
+BeepRouting::Decision BeepRouting::ask(Clock::time_point at)
+{
+    switch (state) {
+    case State::Ready:
+        return {Route::Play, false};
+    case State::Unconnected:
+        state = State::FirstConnecting;
+        waiting.push_back(at);
+        return {Route::Wait, true};
+    case State::FirstConnecting:
+        dropStale(at);
+        waiting.push_back(at);
+        return {Route::Wait, false};
+    case State::Lost:
+        state = State::Reconnecting;
+        return {Route::Bell, true};
+    case State::Reconnecting:
+        return {Route::Bell, false};
+    }
+    return {Route::Bell, false};
+}
+
+std::vector<BeepRouting::Clock::duration> BeepRouting::ready(Clock::time_point now)
+{
+    state = State::Ready;
+    dropStale(now);
+    std::vector<Clock::duration> delays;
+    delays.reserve(waiting.size());
+    for (const Clock::time_point asked : waiting) {
+        delays.push_back(asked - waiting.front());
+    }
+    waiting.clear();
+    return delays;
+}
+
+void BeepRouting::lost()
+{
+    state = State::Lost;
+    waiting.clear();
+}
+
+void BeepRouting::dropStale(Clock::time_point now)
+{
+    std::erase_if(waiting, [now](Clock::time_point asked) { return now - asked > FreshFor; });
+}
+
+} // namespace tiktora

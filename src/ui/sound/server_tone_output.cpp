@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tiktora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/sound/server_tone_output.h"
+
+namespace tiktora {
+
+bool ServerToneOutput::beep()
+{
+    return player.play();
+}
+
+} // namespace tiktora
