@@ -34,16 +34,25 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-instal
 installed && [ -x "$TIKTORA" ] || fail "apt-get install did not install $TIKTORA"
 pass "apt-get installs $(basename "$deb") with its dependencies"
 
-# As a launcher that follows the desktop entry's StartupNotify starts it: the clock's window must
-# carry the start-up id, for the launcher to end its busy cursor when the window appears.
+# Started as a launcher that follows the desktop entry's StartupNotify starts it, with a start-up id:
+# once its window is shown, the clock must send the end of its start-up (a _NET_STARTUP_INFO message
+# to the root window), or the launcher's busy cursor would stay until it times out. xev on the root
+# window sees such messages; a root property set until xev reports it shows that xev listens.
 start_x_server
 start_window_manager
-startup_id="tiktora-install-test-$$_TIME0"
-start_tiktora DESKTOP_STARTUP_ID="$startup_id"
+root_events="$scratch_dir/root-events"
+xev -root -event property >"$root_events" &
+started_pids+=("$!")
+xev_listens() {
+    xprop -root -f _TIKTORA_TEST 8s -set _TIKTORA_TEST listening
+    grep -q _TIKTORA_TEST "$root_events"
+}
+wait_until 100 xev_listens || fail "xev does not report the root window's events"
+start_tiktora DESKTOP_STARTUP_ID="tiktora-install-test-$$_TIME0"
 pass "the installed clock opens its window"
-xprop -id "$window_id" _NET_STARTUP_ID | grep -qF "= \"$startup_id\"" \
-    || fail "the window does not carry the start-up id: $(xprop -id "$window_id" _NET_STARTUP_ID)"
-pass "the window carries the start-up id that its launcher gave"
+wait_until 50 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$root_events" \
+    || fail "the clock sent no start-up notification message for its launcher"
+pass "the clock tells its launcher that its start-up is over"
 wait_for_ticking_title
 pass "the installed clock ticks: $(window_title | sed 's/^ *//')"
 wmctrl -i -c "$window_id"
