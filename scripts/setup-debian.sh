@@ -11,10 +11,10 @@
 # Usage: setup-debian.sh [--list] run|package|test
 set -euo pipefail
 
-# Building and running: the compiler, CMake, Qt and the libraries the program links, and the fonts
-# that "MS Sans Serif" and "Arial" resolve to, with Cyrillic.
+# Building and running: the compiler and make, CMake, Qt and the libraries the program links, and the
+# fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic.
 run_packages=(
-    cmake g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+    cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     fonts-dejavu-core fonts-liberation2
 )
 

@@ -25,7 +25,7 @@ manual_page=usr/share/man/man1/tiktora.1.gz
 check_file_list() {
     local root=$1 expected
     shift
-    expected=$( (cat "$expected_files" && printf '%s\n' "$@") | LC_ALL=C sort)
+    expected=$( (cat "$expected_files" && for file in "$@"; do echo "$file"; done) | LC_ALL=C sort)
     diff -u <(echo "$expected") <(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort) \
         || fail "the installed files are not those of expected_files.txt and $*"
     pass "installs exactly the $(wc -l <<<"$expected") expected files"

@@ -4,7 +4,8 @@
 
 # The set-up by purpose (scripts/setup-debian.sh) against debian/control, so that the run set-up
 # cannot grow back into the test set-up: the run set is exactly what the package's build needs, less
-# the tests' part (marked <!nocheck>), and what it depends on, with the compiler, so that a test
+# the tests' part (marked <!nocheck>), and what it depends on, with g++ and make (the part of
+# build-essential, which Build-Depends leaves unsaid, that the build uses), so that a test
 # package added to it, or left in both, fails here; a window manager, a test tool and the linters
 # stay test-only; and every build dependency of the tests is in the test set-up.
 # Usage: setup_sets.sh SOURCE_DIR
@@ -39,9 +40,9 @@ test_set=$(scripts/setup-debian.sh --list test | sorted)
 package_only=$(comm -13 <(echo "$run_set") <(scripts/setup-debian.sh --list package | sorted))
 test_only=$(comm -13 <(echo "$run_set") <(echo "$test_set"))
 
-expected_run_set=$( (relation_names Build-Depends build && relation_names Depends build && echo g++) | sorted)
+expected_run_set=$( (relation_names Build-Depends build && relation_names Depends build && printf "%s\n" g++ make) | sorted)
 diff -u <(echo "$expected_run_set") <(echo "$run_set") \
-    || fail "the run set-up is not debian/control's Build-Depends without <!nocheck>, its Depends and g++"
+    || fail "the run set-up is not debian/control's Build-Depends without <!nocheck>, its Depends, g++ and make"
 echo "ok: the run set-up is the package's build and run dependencies: $(echo $run_set)"
 
 for tool in xvfb openbox valgrind lintian clang-tidy; do
