@@ -18,9 +18,9 @@ run_packages=(
     fonts-dejavu-core fonts-liberation2
 )
 
-# Building the Debian package from debian/ with dpkg-buildpackage.
+# Building the Debian package from debian/ with dpkg-buildpackage, in a copy of the files git tracks.
 package_packages=(
-    build-essential debhelper dpkg-dev
+    build-essential debhelper dpkg-dev git
 )
 
 # Only the tests, the benchmarks and the checks need these; a run set-up never installs them
