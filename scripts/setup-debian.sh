@@ -33,7 +33,7 @@ test_packages=(
     # Wayland session with its Xwayland among them, and the D-Bus session that some of them need
     openbox mutter xwayland kwin-x11 kwin-style-breeze xfwm4 icewm dbus
     # source checks, and the checks of the install tree and the Debian package
-    git clang-format clang-tidy reuse python3-debian desktop-file-utils appstream man-db file lintian
+    clang-format clang-tidy reuse python3-debian desktop-file-utils appstream man-db file lintian
     devscripts
 )
 
