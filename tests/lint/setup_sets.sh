@@ -48,7 +48,7 @@ echo "ok: the run set-up is the package's build and run dependencies: $(echo $ru
 for tool in xvfb openbox valgrind lintian clang-tidy; do
     grep -qx "$tool" <<<"$test_only" || fail "$tool is not in the test-only set-up"
 done
-echo "ok: the run set-up installs none of the $(wc -l <<<"$test_only") test-only packages"
+echo "ok: the run set-up installs none of the $(wc -l <<<"$test_only") packages that only the package and test set-ups add"
 
 missing=$(comm -23 <(relation_names Build-Depends nocheck) <(echo "$test_set"))
 [ -z "$missing" ] || fail "build dependencies of the tests missing from the test set-up: $missing"
