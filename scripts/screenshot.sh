@@ -6,8 +6,8 @@
 # draws it offscreen. The README shows it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTIKTORA_TESTS=OFF -DTIKTORA_BENCHMARKS=OFF
+scripts/setup-debian.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build --target tiktora-screenshot -j "$(nproc)"
 build/tools/screenshot/tiktora-screenshot docs/screenshot.png
 echo "Wrote docs/screenshot.png"

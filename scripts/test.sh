@@ -4,22 +4,25 @@
 
 # Sets up a Debian 12 machine, builds Tiktora with its tests (warnings are errors) and runs every
 # test headless: the core, the Qt windows offscreen, the real program under Xvfb, the install tree
-# and the Debian package, clang-format, clang-tidy and reuse lint. Then it builds everything once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer and runs the core, offscreen, image and
-# screenshot tests again. It leaves out the install and source checks, which would only repeat, and
-# the tests of the real program under Xvfb: they wait for rings, tones and windows in real time, and
-# the sanitizers' twofold slowdown makes them miss on a busy two-core machine, while the offscreen
-# tests run the same windows and handlers.
+# and the Debian package (built with dpkg-buildpackage, installed, started and removed again),
+# clang-format, clang-tidy and reuse lint; the benchmarks are built too, so that they keep compiling.
+# Then it builds everything once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# the core, offscreen, image and screenshot tests again. It leaves out the install and source checks,
+# which would only repeat, and the tests of the real program under Xvfb: they wait for rings, tones
+# and windows in real time, and the sanitizers' twofold slowdown makes them miss on a busy two-core
+# machine, while the offscreen tests run the same windows and handlers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# The tests must be there: without GoogleTest, configuring fails instead of leaving them out.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON -DTIKTORA_BENCHMARKS=ON
 cmake --build build-test -j "$(nproc)"
 (cd build-test && ctest --output-on-failure --timeout 300)
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DTIKTORA_SANITIZE=ON \
-    -DTIKTORA_BENCHMARKS=OFF
+    -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build build-sanitize -j "$(nproc)"
 # Any finding of the sanitizers fails its test, with the stack that led to it.
 export UBSAN_OPTIONS=print_stacktrace=1

@@ -20,12 +20,15 @@ desktop_entry=usr/share/applications/tiktora.desktop
 metainfo=usr/share/metainfo/example.tiktora.tiktora.metainfo.xml
 manual_page=usr/share/man/man1/tiktora.1.gz
 
-# Every file below the root, named as on the installed system, against the expected list.
+# Every file below the root, named as on the installed system, against the expected list and any
+# further files given after the root.
 check_file_list() {
-    local root=$1
-    diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort) \
-        || fail "the installed files are not those of expected_files.txt"
-    pass "installs exactly the $(wc -l <"$expected_files") expected files"
+    local root=$1 expected
+    shift
+    expected=$( (cat "$expected_files" && for file in "$@"; do echo "$file"; done) | LC_ALL=C sort)
+    diff -u <(echo "$expected") <(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort) \
+        || fail "the installed files are not those of expected_files.txt and $*"
+    pass "installs exactly the $(wc -l <<<"$expected") expected files"
 }
 
 check_desktop_entry() {
@@ -39,12 +42,17 @@ check_desktop_entry() {
     pass "desktop-file-validate: no findings; Exec, Icon and Categories name what is installed"
 }
 
+# Pedantic validation; the one finding allowed is the note that the id's domain may not be a reversed
+# domain name: it is the reserved tiktora.example, as the project has no public home.
 check_metainfo() {
-    local root=$1
-    appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli validate failed"
+    local root=$1 report findings
+    report=$(appstreamcli validate --pedantic --no-net "$root/$metainfo" 2>&1) \
+        || fail "appstreamcli validate --pedantic: $report"
+    findings=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v '^I: example\.tiktora\.tiktora:[0-9]*: cid-maybe-not-rdns ' || true)
+    [ -z "$findings" ] || fail "appstreamcli validate --pedantic: $findings"
     grep -q '<launchable type="desktop-id">tiktora.desktop</launchable>' "$root/$metainfo" \
         || fail "the metainfo does not launch tiktora.desktop"
-    pass "appstreamcli validate --no-net passes; the metainfo launches tiktora.desktop"
+    pass "appstreamcli validate --pedantic: only the note on the reserved domain; the metainfo launches tiktora.desktop"
 }
 
 # The page renders without a warning from groff, and its NAME line gives the whatis entry.
@@ -76,9 +84,10 @@ check_hardening() {
     pass "hardening-check passes on the program and its sound module"
 }
 
+# Checks the files below ROOT; further arguments name files expected there beside expected_files.txt.
 check_installed_root() {
     local root=$1
-    check_file_list "$root"
+    check_file_list "$@"
     check_desktop_entry "$root"
     check_metainfo "$root"
     check_manual_page "$root"
