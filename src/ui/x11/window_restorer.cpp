@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/window_restorer.h"
+#include "ui/x11/window_restorer.h"
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QGuiApplication>
 #include <QWidget>
