@@ -130,17 +130,6 @@ void X11Window::setProperty(std::string_view name, const std::vector<std::uint32
     xcb_flush(x11);
 }
 
-void X11Window::holdBackFocusAtMap() const
-{
-    // Qt keeps the time on a window of its own where it has one (_NET_WM_USER_TIME_WINDOW).
-    const std::vector<std::uint32_t> timeWindow = property("_NET_WM_USER_TIME_WINDOW");
-    const xcb_window_t holder = timeWindow.empty() ? native : timeWindow.front();
-    const std::uint32_t noInteraction = 0;
-    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, holder, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
-                        &noInteraction);
-    xcb_flush(x11);
-}
-
 std::uint32_t X11Window::eventMask() const
 {
     const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> reply(
