@@ -30,24 +30,18 @@ void waitUntilExposed(QWidget& window)
 
 } // namespace
 
-ShownMainWindow::ShownMainWindow()
-    : now(MorningStart),
-      clock([this] { return readClock(); }),
-      text(QLocale::c()),
-      session(Desktop{clock, text, frame, beeper}, [] { return std::unique_ptr<CreditsWindow>(); }),
-      mainWindow(session.model())
+ShownMainWindow::ShownMainWindow() : now(MorningStart), desktop([this] { return readClock(); }, QLocale::c())
 {
-    frame.attach(mainWindow);
-    session.load();
-    mainWindow.sync();
-    mainWindow.show();
-    waitUntilExposed(mainWindow);
+    desktop.session.load();
+    desktop.window.sync();
+    desktop.window.show();
+    waitUntilExposed(desktop.window);
 }
 
 void ShownMainWindow::tick()
 {
-    session.tick();
-    mainWindow.sync();
+    desktop.session.tick();
+    desktop.window.sync();
 }
 
 QTime ShownMainWindow::readClock()

@@ -3,12 +3,7 @@
 
 #pragma once
 
-#include "app/session.h"
-#include "clock/qt/qt_wall_clock.h"
-#include "ui/qt/form1_window.h"
-#include "ui/qt/qt_regional_text.h"
-#include "ui/qt/qt_window_frame.h"
-#include "ui/sound/beeper.h"
+#include "app/qt/desktop_session.h"
 
 #include <QTime>
 
@@ -24,18 +19,13 @@ public:
     // in step with the model, which asks for a repaint of whatever changed.
     void tick();
 
-    [[nodiscard]] Form1Window& window() { return mainWindow; }
+    [[nodiscard]] Form1Window& window() { return desktop.window; }
 
 private:
     QTime readClock();
 
     QTime now;
-    QtWallClock clock;
-    QtRegionalText text;
-    QtWindowFrame frame;
-    Beeper beeper;
-    Session session;
-    Form1Window mainWindow;
+    DesktopSession desktop;
 };
 
 } // namespace tiktora::bench

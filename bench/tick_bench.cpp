@@ -5,8 +5,6 @@
 #include "clock/place_hand.h"
 #include "fake_desktop.h"
 
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,8 +20,9 @@ constexpr double DegreesPerSecond = 6;
 // title as text, and the alarm test; the fake clock moves on a second before each tick.
 void tickOnceASecond(benchmark::State& state)
 {
+    tiktora::Form1 form;
     tiktora::testing::FakeDesktop desktop(MorningStart);
-    tiktora::Session session(desktop.seams(), [] { return std::unique_ptr<tiktora::CreditsWindow>(); });
+    tiktora::Session session = desktop.sessionOn(form);
     session.load();
     for (auto _ : state) {
         desktop.clock.advance(1);

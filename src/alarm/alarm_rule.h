@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "ui/form1.h"
-#include "ui/regional_text.h"
-#include "ui/window_frame.h"
+#include "ui/model/form1.h"
+#include "ui/seams/regional_text.h"
+#include "ui/seams/window_frame.h"
 
 namespace tiktora {
 

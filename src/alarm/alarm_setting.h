@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/form1.h"
-#include "ui/regional_text.h"
+#include "ui/model/form1.h"
+#include "ui/seams/regional_text.h"
 
 namespace tiktora {
 

@@ -15,8 +15,8 @@ constexpr double ShakeTwips = 20;
 
 void shakeWindow(WindowFrame& frame, double twips)
 {
-    frame.setWindowTop(static_cast<float>(frame.windowTop() + twips));
-    frame.setWindowLeft(static_cast<float>(frame.windowLeft() + twips));
+    const TwipsPoint position = frame.windowPosition();
+    frame.moveWindow({static_cast<float>(position.left + twips), static_cast<float>(position.top + twips)});
 }
 
 void shakeOut(Form1& form, WindowFrame& frame)

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "alarm/beep.h"
-#include "ui/form1.h"
-#include "ui/window_frame.h"
+#include "ui/model/form1.h"
+#include "ui/seams/beep.h"
+#include "ui/seams/window_frame.h"
 
 namespace tiktora {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/form1.h"
-#include "ui/window_frame.h"
+#include "ui/model/form1.h"
+#include "ui/seams/window_frame.h"
 
 namespace tiktora {
 

@@ -13,8 +13,9 @@
 
 namespace tiktora {
 
-Session::Session(Desktop seams, Credits::WindowFactory creditsWindowFactory)
-    : desktop(seams),
+Session::Session(Form1& model, Desktop seams, Credits::WindowFactory creditsWindowFactory)
+    : form(model),
+      desktop(seams),
       creditsWindow(std::move(creditsWindowFactory))
 {
 }

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "alarm/beep.h"
-#include "clock/wall_clock.h"
 #include "credits/credits.h"
-#include "ui/form1.h"
-#include "ui/regional_text.h"
-#include "ui/window_frame.h"
+#include "ui/model/form1.h"
+#include "ui/seams/beep.h"
+#include "ui/seams/regional_text.h"
+#include "ui/seams/wall_clock.h"
+#include "ui/seams/window_frame.h"
 
 namespace tiktora {
 
@@ -20,13 +20,14 @@ struct Desktop {
     Beep& beep;
 };
 
-// One run of the clock: the main window's model, the credits window, and every event that reaches
-// them. Each event has one method, which decides what runs and runs it; whoever drives the clock
-// (the Qt host, a test, a benchmark) calls these and then renders the model. Timer1 and Timer4 in
-// the model say which timers run; the driver keeps them running.
+// One run of the clock: every event that reaches the main window's model and the credits window.
+// Each event has one method, which decides what runs and runs it; whoever drives the clock (the Qt
+// host, a test, a benchmark) builds the model and what shows it first, then the session on them,
+// calls these methods and then renders the model. Timer1 and Timer4 in the model say which timers
+// run; the driver keeps them running.
 class Session {
 public:
-    Session(Desktop desktop, Credits::WindowFactory creditsWindow);
+    Session(Form1& form, Desktop desktop, Credits::WindowFactory creditsWindow);
 
     void load();
     void tick();
@@ -46,8 +47,8 @@ private:
     // row is hidden.
     [[nodiscard]] bool shown(const Button& button) const;
 
+    Form1& form;
     Desktop desktop;
-    Form1 form;
     Credits creditsWindow;
 };
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "clock/wall_clock.h"
-#include "ui/form1.h"
-#include "ui/regional_text.h"
+#include "ui/model/form1.h"
+#include "ui/seams/regional_text.h"
+#include "ui/seams/wall_clock.h"
 
 #include <string_view>
 

@@ -3,10 +3,7 @@
 
 #pragma once
 
-#include "alarm/alarm_rule.h"
-#include "alarm/alarm_setting.h"
-#include "alarm/ringing.h"
-#include "clock/tick.h"
+#include "app/session.h"
 
 #include "fake_desktop.h"
 
@@ -14,27 +11,27 @@
 
 namespace tiktora::testing {
 
-// One tick as the session runs it: the clock's part, then the alarm's part on the hour hand's angle.
-// For tests that set the model up by hand, which the session's own model does not allow.
-inline void tickOnce(Form1& form, FakeDesktop& desktop)
-{
-    followAlarm(form, tick(form, desktop.clock, desktop.text), desktop.text, desktop.frame);
-}
-
 // Where the tests put the window before a ringing, in twips.
 constexpr float HomeLeft = 45;
 constexpr float HomeTop = 330;
 
-// Arms the alarm and steps it from its start (12 o'clock) to the given hour (1 to 12) and minutes.
-inline void armAt(Form1& form, FakeDesktop& desktop, int hour, int minutes)
+// Arms the alarm and steps it from its start (12 o'clock) to the given hour (1 to 12) and minutes,
+// clicking "Alarm", then "Alarm hour" and "Alarm minutes" as often as it takes.
+inline void armAt(Session& session, int hour, int minutes)
 {
-    clickCommand3(form, desktop.frame, desktop.beep);
+    session.clickCommand3();
     for (int step = 0; step < hour; ++step) {
-        clickCommand2(form, desktop.text);
+        session.clickCommand2();
     }
     for (int step = 0; step < minutes; ++step) {
-        clickCommand1(form, desktop.text);
+        session.clickCommand1();
     }
+}
+
+inline void armAt(Form1& form, FakeDesktop& desktop, int hour, int minutes)
+{
+    Session session = desktop.sessionOn(form);
+    armAt(session, hour, minutes);
 }
 
 // The main window armed for an alarm time, on a fake desktop with the window at home.

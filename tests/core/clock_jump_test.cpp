@@ -50,11 +50,11 @@ TEST_P(ClockJumpTest, NextTickShowsTheTimeAndTheRingingFollowsAtOnce)
     for (const Happening& happening : GetParam().happenings) {
         if (happening.ringSteps > 0) {
             for (int step = 0; step < happening.ringSteps; ++step) {
-                ringStep(form, desktop.frame, desktop.beep);
+                desktop.sessionOn(form).ringStep();
             }
         } else {
             desktop.clock.setTime(happening.tickAt);
-            testing::tickOnce(form, desktop);
+            desktop.sessionOn(form).tick();
         }
     }
     EXPECT_EQ(form.Timer1.enabled, GetParam().ringingAfter);

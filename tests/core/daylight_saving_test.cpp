@@ -47,7 +47,7 @@ protected:
         for (std::time_t now = change.instant - TwoHours; now < change.instant + TwoHours; ++now) {
             const bool wasRinging = form.Timer1.enabled;
             desktop.clock.setTime(PinnedZone::localTimeAt(now));
-            testing::tickOnce(form, desktop);
+            desktop.sessionOn(form).tick();
             ringings += form.Timer1.enabled && !wasRinging ? 1 : 0;
         }
         return ringings;
@@ -61,12 +61,12 @@ TEST_P(DaylightSavingTest, HandsAndTitleFollowTheLocalTime)
     const ZoneChange& change = GetParam();
     Form1 form;
     FakeDesktop desktop(PinnedZone::localTimeAt(change.instant - 1));
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), change.lastSecondBefore);
     EXPECT_EQ(form.Text3.text, change.hourAngleBefore);
 
     desktop.clock.setTime(PinnedZone::localTimeAt(change.instant));
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.caption.substr(TitlePrefix.size()), change.firstSecondAfter);
     EXPECT_EQ(form.Text3.text, change.hourAngleAfter);
 }

@@ -24,20 +24,6 @@ constexpr int SecondsInADay = 24 * 60 * 60;
 constexpr int Seeds = 20;
 constexpr int EventsPerSeed = 5000;
 
-// A credits window that only remembers whether it is shown.
-class ShownFlagWindow final : public CreditsWindow {
-public:
-    bool loaded() override { return shown; }
-    void show() override { shown = true; }
-    void bringToFront() override {}
-    float outerWidth() override { return 8835; }
-    float screenWidth() override { return 15360; }
-    void setLeft(float) override {}
-    void setTop(float) override {}
-
-    bool shown = false;
-};
-
 enum class Event { AlarmMinutes, AlarmHour, AlarmButton, Credits, Minimise, Tick, ClockJump, RingStep, CloseCredits };
 
 // The whole program without a desktop, its session driven by one random event after another from a seed.
@@ -82,8 +68,8 @@ public:
             }
             break;
         case Event::CloseCredits:
-            if (creditsWindow != nullptr) {
-                creditsWindow->shown = false;
+            if (desktop.creditsWindows.last != nullptr) {
+                desktop.creditsWindows.last->shown = false;
             }
             break;
         }
@@ -116,7 +102,7 @@ public:
                 return std::string("not ringing, yet ") + clear.message();
             }
         }
-        if (creditsCreated > 1) {
+        if (desktop.creditsWindows.made > 1) {
             return "more than one credits window";
         }
         return {};
@@ -147,16 +133,9 @@ private:
     }
 
     std::mt19937 random;
+    Form1 form;
     FakeDesktop desktop;
-    ShownFlagWindow* creditsWindow = nullptr;
-    int creditsCreated = 0;
-    Session session{desktop.seams(), [this] {
-                        ++creditsCreated;
-                        auto window = std::make_unique<ShownFlagWindow>();
-                        creditsWindow = window.get();
-                        return window;
-                    }};
-    const Form1& form = session.model();
+    Session session = desktop.sessionOn(form);
     Event event = Event::Tick;
     int secondOfDay = 0;
     double lastHourAngle = 0;

@@ -23,13 +23,7 @@ protected:
     {
         desktop.frame.left = testing::HomeLeft;
         desktop.frame.top = testing::HomeTop;
-        clickCommand3(form, desktop.frame, desktop.beep);
-        for (int hour = 0; hour < 7; ++hour) {
-            clickCommand2(form, desktop.text);
-        }
-        for (int minute = 0; minute < 30; ++minute) {
-            clickCommand1(form, desktop.text);
-        }
+        testing::armAt(form, desktop, 7, 30);
         desktop.clock.setTime({19, 29, 59});
         desktop.beep.beeps = 0;
     }
@@ -37,7 +31,7 @@ protected:
     void tickAt(LocalTime time)
     {
         desktop.clock.setTime(time);
-        testing::tickOnce(form, desktop);
+        desktop.sessionOn(form).tick();
     }
 
     void ringSteps(int count)
@@ -206,7 +200,7 @@ TEST(AlarmExhaustive, RingsInTheTwoMatchingMinutesOfEachDayAndNoOther)
         int ringingMinutes = 0;
         for (int minute = 0; minute < MinutesInADay; ++minute) {
             desktop.clock.setTime({minute / 60, minute % 60, 30});
-            testing::tickOnce(form, desktop);
+            desktop.sessionOn(form).tick();
             const bool matching = minute % MinutesOnTheDial == setting;
             ASSERT_EQ(form.Timer1.enabled, matching) << "alarm " << setting << ", minute " << minute;
             ringingMinutes += form.Timer1.enabled ? 1 : 0;

@@ -10,29 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace tiktora {
 namespace {
 
 using testing::FakeDesktop;
 using Calls = std::vector<std::string>;
-
-// A credits window that counts how often it is shown.
-class CountingCreditsWindow final : public CreditsWindow {
-public:
-    explicit CountingCreditsWindow(int& shownCount) : shows(shownCount) {}
-    bool loaded() override { return false; }
-    void show() override { ++shows; }
-    void bringToFront() override {}
-    float outerWidth() override { return 8835; }
-    float screenWidth() override { return 15360; }
-    void setLeft(float /*twips*/) override {}
-    void setTop(float /*twips*/) override {}
-
-private:
-    int& shows;
-};
 
 // A session on a fake desktop at 19:29:59, loaded, with the window at home.
 class SessionTest : public ::testing::Test {
@@ -44,10 +26,9 @@ protected:
         session.load();
     }
 
+    Form1 form;
     FakeDesktop desktop{LocalTime{19, 29, 59}};
-    int creditsShown = 0;
-    Session session{desktop.seams(), [this] { return std::make_unique<CountingCreditsWindow>(creditsShown); }};
-    const Form1& form = session.model();
+    Session session = desktop.sessionOn(form);
 };
 
 TEST_F(SessionTest, LoadKeepsTheWindowAboveAndUnloadLetsItGo)
@@ -83,8 +64,9 @@ TEST_F(SessionTest, EachButtonReachesItsOwnHandler)
     EXPECT_EQ(desktop.frame.windowCalls.back(), "minimise");
     session.clickCommand4();
     session.clickCommand4();
-    EXPECT_EQ(creditsShown, 2);
     EXPECT_TRUE(session.credits().created());
+    EXPECT_EQ(desktop.creditsWindows.made, 1);
+    EXPECT_EQ(desktop.creditsWindows.last->calls, (Calls{"show", "bring to front"}));
     session.clickCommand3();
     EXPECT_TRUE(isArmed(form));
     EXPECT_EQ(desktop.beep.beeps, 1);
@@ -92,13 +74,7 @@ TEST_F(SessionTest, EachButtonReachesItsOwnHandler)
 
 TEST_F(SessionTest, TickRingsAtTheAlarmTimeAndRingStepsShakeUntilTheNextMinute)
 {
-    session.clickCommand3();
-    for (int hour = 0; hour < 7; ++hour) {
-        session.clickCommand2();
-    }
-    for (int minute = 0; minute < 30; ++minute) {
-        session.clickCommand1();
-    }
+    testing::armAt(session, 7, 30);
     session.tick();
     EXPECT_FALSE(form.Timer1.enabled);
     EXPECT_EQ(form.caption.substr(form.caption.size() - 8), "19:29:59");

@@ -32,7 +32,7 @@ TEST_P(TickTimesTest, WritesTheAnglesAndTheTitle)
     const TickAt& row = GetParam();
     Form1 form;
     FakeDesktop desktop(row.time);
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.Text1.text, row.secondText);
     EXPECT_EQ(form.Text2.text, row.minuteText);
     EXPECT_EQ(form.Text3.text, row.hourText);
@@ -65,7 +65,7 @@ TEST_P(TickHandsTest, PlacesEachHandByItsOwnAngleAndLength)
     const HandEnd& row = GetParam();
     Form1 form;
     FakeDesktop desktop(row.time);
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     const Line& hand = form.*row.hand;
     EXPECT_NEAR(hand.x2, row.x2, 0.01);
     EXPECT_NEAR(hand.y2, row.y2, 0.01);
@@ -84,11 +84,11 @@ TEST(Tick, WritesNumbersAndTimeByTheRegionalSettings)
 {
     Form1 form;
     FakeDesktop decimalComma({15, 7, 0}, {.decimalSeparator = ',', .twelveHour = false});
-    testing::tickOnce(form, decimalComma);
+    decimalComma.sessionOn(form).tick();
     EXPECT_EQ(form.Text3.text, "93,5");
 
     FakeDesktop twelveHour({15, 7, 0}, {.decimalSeparator = '.', .twelveHour = true});
-    testing::tickOnce(form, twelveHour);
+    twelveHour.sessionOn(form).tick();
     EXPECT_EQ(form.caption, TitleStart + "3:07:00 PM");
     EXPECT_EQ(form.Text3.text, "93.5");
 }
@@ -112,7 +112,7 @@ TEST_P(TickStraddleTest, ComputesEverythingFromOneReading)
     Form1 form;
     FakeDesktop desktop;
     desktop.clock.queueReadings({row.before, row.after, row.after, row.after, row.after, row.after, row.after});
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(desktop.clock.readings(), 1);
     EXPECT_EQ(form.Text1.text, row.secondText);
     EXPECT_EQ(form.Text2.text, row.minuteText);
@@ -144,7 +144,7 @@ TEST_P(TickAlarmTest, SwitchesTheRingingTimerEveryTick)
     form.AlarmAngle = row.alarmAngle;
     form.Timer1.enabled = !row.rings; // the tick sets it whichever way the test goes
     FakeDesktop desktop(row.time);
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.Timer1.enabled, row.rings);
 }
 
@@ -167,10 +167,10 @@ TEST(Tick, WritesTheAlarmAngleAsSinglePrecisionText)
 {
     Form1 form;
     FakeDesktop desktop({8, 0, 0});
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.Text4.text, "0");
     form.AlarmAngle = 359.5F;
-    testing::tickOnce(form, desktop);
+    desktop.sessionOn(form).tick();
     EXPECT_EQ(form.Text4.text, "359.5");
 }
 

@@ -30,13 +30,13 @@ TEST(Week, RingsFourteenTimesAndAlwaysPutsTheWindowBack)
         const int ofDay = second % (24 * 60 * 60);
         const bool wasRinging = form.Timer1.enabled;
         desktop.clock.setTime({ofDay / 3600, ofDay / 60 % 60, ofDay % 60});
-        testing::tickOnce(form, desktop);
+        desktop.sessionOn(form).tick();
         ++ticks;
         if (form.Timer1.enabled) {
             ringings += wasRinging ? 0 : 1;
             const int steps = wasRinging ? RingStepsPerTick : RingStepsAfterFirstTick;
             for (int step = 0; step < steps; ++step) {
-                ringStep(form, desktop.frame, desktop.beep);
+                desktop.sessionOn(form).ringStep();
             }
         } else {
             ASSERT_TRUE(testing::inPlaceAndClear(form, desktop.frame)) << "second " << second;

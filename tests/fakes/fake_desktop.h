@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "fake_clock.h"
+#include "fake_credits_window.h"
 #include "fake_regional_text.h"
 #include "fake_window_frame.h"
 
@@ -17,7 +18,8 @@ public:
     int beeps = 0;
 };
 
-// The whole desktop faked: a clock that the test sets, regional text, the window's frame and the beep.
+// The whole desktop faked: a clock that the test sets, regional text, the window's frame, the beep
+// and the credits windows.
 struct FakeDesktop {
     explicit FakeDesktop(LocalTime time = {0, 0, 0}, RegionalSettings regional = RegionalSettings{})
         : clock(time),
@@ -25,12 +27,17 @@ struct FakeDesktop {
     {
     }
 
-    [[nodiscard]] Desktop seams() { return {clock, text, frame, beep}; }
+    // The session on a model the test has made, and set up as it likes, and on this desktop.
+    [[nodiscard]] Session sessionOn(Form1& form)
+    {
+        return {form, {clock, text, frame, beep}, creditsWindows.factory()};
+    }
 
     FakeClock clock;
     FakeRegionalText text;
     FakeWindowFrame frame;
     FakeBeep beep;
+    FakeCreditsWindows creditsWindows;
 };
 
 } // namespace tiktora::testing

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/regional_text.h"
+#include "ui/seams/regional_text.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/window_frame.h"
+#include "ui/seams/window_frame.h"
 
 #include <string>
 #include <vector>
@@ -19,10 +19,12 @@ public:
         windowCalls.emplace_back(state == WindowState::Minimised ? "minimise" : "restore");
     }
     void bringToFront() override { windowCalls.emplace_back("bring to front"); }
-    float windowLeft() override { return left; }
-    float windowTop() override { return top; }
-    void setWindowLeft(float twips) override { left = twips; }
-    void setWindowTop(float twips) override { top = twips; }
+    TwipsPoint windowPosition() override { return {left, top}; }
+    void moveWindow(TwipsPoint position) override
+    {
+        left = position.left;
+        top = position.top;
+    }
 
     float left = 0;
     float top = 0;

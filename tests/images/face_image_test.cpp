@@ -5,7 +5,7 @@
 // controls of the window lying on the ring and dots painted in it.
 
 #include "bitmap_file.h"
-#include "ui/form1.h"
+#include "ui/model/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -130,7 +130,7 @@ void AlarmWindowTest::armForHalfPastSeven()
 void AlarmWindowTest::clicksArmStepAndDisarm()
 {
     const Form1& form = host->model();
-    auto* command3 = static_cast<QAbstractButton*>(host->window().widgetFor(form.Command3));
+    QAbstractButton* command3 = &host->window().buttonFor(form.Command3);
     armForHalfPastSeven();
     QCOMPARE(command3->text(), QStringLiteral("Stop"));
     QVERIFY(host->window().widgetFor(form.Frame1)->isVisible());

@@ -328,8 +328,7 @@ void Form1WindowTest::command3StaysAboveTheFrameAndTakesItsClicks()
     host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&host->window()));
     clickAlarmButton();
-    QSignalSpy command3Clicks(static_cast<QAbstractButton*>(widgetFor(host->model().Command3)),
-                              &QAbstractButton::clicked);
+    QSignalSpy command3Clicks(&host->window().buttonFor(host->model().Command3), &QAbstractButton::clicked);
     // Through the window, as a real click is routed to whatever widget lies under it.
     for (const QPoint point : {QPoint(201, 305), QPoint(232, 316), QPoint(263, 327)}) {
         QTest::mouseClick(host->window().windowHandle(), Qt::LeftButton, {}, point);
@@ -344,8 +343,7 @@ void Form1WindowTest::frameClipsTheLeftOfCommand2()
     const QImage disarmed = rendered();
     clickAlarmButton();
     const QImage armed = rendered();
-    QSignalSpy command2Clicks(static_cast<QAbstractButton*>(widgetFor(host->model().Command2)),
-                              &QAbstractButton::clicked);
+    QSignalSpy command2Clicks(&host->window().buttonFor(host->model().Command2), &QAbstractButton::clicked);
 
     // The strip left of the frame (x 48 to 55) shows the face whether or not the alarm row is shown.
     for (int x = 48; x < 56; ++x) {

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/qt/qt_regional_text.h"
-#include "ui/qt/qt_window_frame.h"
+#include "ui/x11/qt_window_frame.h"
 
 #include <QWidget>
 #include <QtTest>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 namespace tiktora {
@@ -26,7 +27,7 @@ private slots:
     void readsBackTheNumbersItWrites();
     void keepsAboveWithoutHidingOrRecreatingTheWindow();
     void keepsTheWindowPositionInTwips();
-    void movesAShownWindowToTheLastPlaceAskedFor();
+    void movesAShownWindowOnceTheEventIsHandled();
 };
 
 void QtSeamsTest::writesNumbersAndTimesByTheLocale_data()
@@ -113,28 +114,30 @@ void QtSeamsTest::readsBackTheNumbersItWrites()
 
 void QtSeamsTest::keepsTheWindowPositionInTwips()
 {
+    using namespace std::chrono_literals;
+    std::chrono::steady_clock::time_point now{};
     QWidget window;
-    QtWindowFrame frame(window);
+    QtWindowFrame frame(window, [&now] { return now; });
     window.move(0, 0);
     // Twenty twips is a pixel and a third: out and back lands exactly where the window was.
-    frame.setWindowTop(frame.windowTop() + 20);
-    frame.setWindowLeft(frame.windowLeft() + 20);
+    frame.moveWindow({20, 20});
     QCOMPARE(window.pos(), QPoint(1, 1));
-    QCOMPARE(frame.windowLeft(), 20.0F);
-    frame.setWindowTop(frame.windowTop() - 20);
-    frame.setWindowLeft(frame.windowLeft() - 20);
+    QCOMPARE(frame.windowPosition(), (TwipsPoint{20, 20}));
+    frame.moveWindow({0, 0});
     QCOMPARE(window.pos(), QPoint(0, 0));
-    QCOMPARE(frame.windowTop(), 0.0F);
+    QCOMPARE(frame.windowPosition(), (TwipsPoint{0, 0}));
 
-    // Moved by the user since, once the program's own moves are over, the window reports where it
-    // now is.
-    QTest::qWait(1100);
+    // Within a second of the program's last move, the window stands where that move put it, whatever
+    // the window system last said: the window manager carries a move out a little later.
     window.move(100, 50);
-    QCOMPARE(frame.windowLeft(), 1500.0F);
-    QCOMPARE(frame.windowTop(), 750.0F);
+    now += 999ms;
+    QCOMPARE(frame.windowPosition(), (TwipsPoint{0, 0}));
+    // Once the program's own moves are over, the window is where it now is: moved by the user.
+    now += 1ms;
+    QCOMPARE(frame.windowPosition(), (TwipsPoint{1500, 750}));
 }
 
-void QtSeamsTest::movesAShownWindowToTheLastPlaceAskedFor()
+void QtSeamsTest::movesAShownWindowOnceTheEventIsHandled()
 {
     QWidget window;
     window.move(0, 0);
@@ -142,12 +145,9 @@ void QtSeamsTest::movesAShownWindowToTheLastPlaceAskedFor()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QtWindowFrame frame(window);
 
-    // A ring step's shake: down, then across, in one event; the window goes there once the event
-    // is handled.
-    frame.setWindowTop(frame.windowTop() + 300);
-    frame.setWindowLeft(frame.windowLeft() + 300);
-    QCOMPARE(frame.windowTop(), 300.0F); // where it is going, at once
-    QCOMPARE(frame.windowLeft(), 300.0F);
+    frame.moveWindow({300, 300});
+    QCOMPARE(frame.windowPosition(), (TwipsPoint{300, 300})); // where it is going, at once
+    QCOMPARE(window.pos(), QPoint(0, 0));
     QTRY_COMPARE(window.pos(), QPoint(20, 20));
 }
 

@@ -12,9 +12,7 @@ start_window_manager
 fake_time_at "2026-12-12 07:29:30"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
-click_at 232 316                                                      # "Alarm"
-xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
-xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+arm_at 7 30
 [ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label opaque before the alarm rings"
 click_at 512 9                                                        # "_"
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
@@ -36,10 +34,6 @@ grep -q "ff8000" <<<"$colours" && grep -Eq "(^|\|)[0-9a-f]{6}\|" <<<"${colours//
     || fail "the hour label does not flash: $colours"
 pass "the hour label flashes orange"
 
-click_at 232 316                                                      # "Stop"
-sleep 0.6
-origins=$(frame_origins 5)
-[ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after Stop the window is not still at its place: $origins"
-[ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label still opaque after Stop"
+stop_ringing_at_place
 pass "\"Stop\" ends the ringing at once, the window back at its place"
 kill -0 "$tiktora_pid" || fail "the program died"

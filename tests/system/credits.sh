@@ -26,10 +26,13 @@ wait_until 100 credits_window || fail "\"?\" opened no credits window"
 credits_id=$(credits_window)
 LC_ALL=C.UTF-8 xprop -id "$credits_id" _NET_WM_NAME | grep -q 'Творчески колектив"$' || fail "credits window's title: $(xprop -id "$credits_id" _NET_WM_NAME)"
 wait_until 100 sh -c "xprop -id $credits_id _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3
-read -r left top right <<<"$(frame_edges "$credits_id")"
-[ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ] \
-    || fail "credits frame at left $left, top $top, right $right; screen $screen_width wide"
+credits_in_corner() {
+    local top right
+    read -r left top right <<<"$(frame_edges "$credits_id")"
+    [ "$top" -eq 0 ] && [ "$right" -eq "$screen_width" ]
+}
+wait_until 50 credits_in_corner \
+    || fail "credits frame at $(frame_edges "$credits_id") (left, top, right); screen $screen_width wide"
 pass "\"?\" opens the credits window with its frame in the top-right corner (left $left)"
 ! xprop -id "$credits_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the credits window is kept above too"
 xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the main window is no longer kept above"

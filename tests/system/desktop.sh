@@ -80,13 +80,7 @@ pass "kept above the active window of another program"
 # a window that has no focus for itself, as it gives the window the focus.
 xdotool windowactivate "$window_id"
 wait_until 50 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window_id ]" || fail "the clock's window takes no focus"
-alarm_row_shown() {
-    [ "$(pixel_at 300 310)" = ffff80 ] # the alarm row's pale yellow, beside "minutes"
-}
-click_at 232 316                                                             # "Alarm"
-wait_until 20 alarm_row_shown || fail "the click on \"Alarm\" did not arm the alarm: its row is not shown"
-xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
-xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+arm_at 7 30
 # A click lands where it was aimed only while the window stays where it was put: a second window
 # manager on the display (one left over from an earlier test) would move it.
 frame_is_at "0 0" || fail "the frame moved to $(frame_origin) while the alarm was set"
@@ -156,10 +150,7 @@ grep -q "0 0|" <<<"$origins" && grep -q "1 1|" <<<"$origins" || fail "no shake b
     || fail "the shake leaves its place: $origins"
 pass "the window shakes between (0, 0) and (1, 1); the other program keeps the focus, clicked or not"
 
-click_at 232 316 # "Stop"
-sleep 0.6
-origins=$(frame_origins 5)
-[ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after \"Stop\" the window is not back at its place: $origins"
+stop_ringing_at_place
 pass "\"Stop\" ends the ringing with the window back at (0, 0)"
 
 # --- The credits window in the top-right corner ---

@@ -283,6 +283,34 @@ frame_origins() {
     echo "$samples"
 }
 
+# Arms the alarm and steps it from its start (12 o'clock) to hour $1 and minutes $2, as a user does:
+# "Alarm", then "Alarm hour" and "Alarm minutes" as often as it takes.
+arm_at() {
+    click_at 232 316 # "Alarm"
+    wait_until 20 alarm_row_shown || fail "the click on \"Alarm\" did not arm the alarm: its row is not shown"
+    xdotool mousemove --window "$window_id" 88 316 click --repeat "$1" --delay 40 1  # "Alarm hour"
+    xdotool mousemove --window "$window_id" 376 316 click --repeat "$2" --delay 40 1 # "Alarm minutes"
+}
+
+alarm_row_shown() {
+    [ "$(pixel_at 300 310)" = ffff80 ] # the alarm row's pale yellow, beside "minutes"
+}
+
+# Clicks "Stop" on a ringing main window and expects the ringing to end at once: the window back at
+# its place, (0, 0), and staying there, and the hour label no longer orange.
+stop_ringing_at_place() {
+    click_at 232 316 # "Stop"
+    wait_until 20 frame_is_at_place || fail "after \"Stop\" the window is not back at its place but at $(frame_origin)"
+    local origins
+    origins=$(frame_origins 5)
+    [ "$origins" = "0 0|0 0|0 0|0 0|0 0|" ] || fail "after \"Stop\" the window does not stay at its place: $origins"
+    ! hour_label_is_opaque || fail "the hour label is still orange after \"Stop\""
+}
+
+frame_is_at_place() {
+    [ "$(frame_origin)" = "0 0" ] && ! hour_label_is_opaque
+}
+
 # Sets faked_time to the environment that starts the program at a faked wall-clock time that then
 # runs on; Qt's timers keep the real monotonic clock. Files keep their real times (NO_FAKE_STAT):
 # with faked ones fontconfig finds its caches stale and rewrites them, and the next program to start

@@ -19,6 +19,18 @@ alarm_row() {
     xwd -silent -id "$window_id" | convert xwd:- -crop 440x32+40+300 rgb:- | md5sum
 }
 
+# Waits until the alarm row shows something other than $1, alike in two readings running (a repaint
+# is over), and sets row to it.
+wait_for_alarm_row_other_than() {
+    local before=$1
+    for _ in $(seq 50); do
+        row=$(alarm_row)
+        [ "$row" != "$before" ] && [ "$row" = "$(alarm_row)" ] && return 0
+        sleep 0.1
+    done
+    fail "the alarm row does not change from its look before the click"
+}
+
 # The hours (0 for 12 o'clock) at which the alarm hand, stepped by whole hours, is seen.
 alarm_hand_hours() {
     local format="" point colours hour
@@ -99,13 +111,13 @@ start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 wait_for_ticking_title
 
 # "Alarm": whichever way the last click went, the caption, the row and the alarm hand agree.
+row=$(alarm_row)
 click_at 232 316
-sleep 0.5
-armed_row=$(alarm_row)
+wait_for_alarm_row_other_than "$row"
+armed_row=$row
 click_at 232 316
-sleep 0.5
-disarmed_row=$(alarm_row)
-[ "$armed_row" != "$disarmed_row" ] || fail "arming does not change the alarm row"
+wait_for_alarm_row_other_than "$armed_row"
+disarmed_row=$row
 click_storm '"Alarm"' 232 316
 wait_until 100 alarm_row_among "$armed_row" "$disarmed_row" \
     || fail "after the clicks the alarm row is neither armed nor disarmed"
@@ -120,10 +132,11 @@ fi
 
 # "Alarm hour": the row shows one of the twelve hours, and the alarm hand points at it.
 hour_rows=()
+row=$(alarm_row)
 for _ in $(seq 12); do
     click_at 88 316
-    sleep 0.15
-    hour_rows+=("$(alarm_row)")
+    wait_for_alarm_row_other_than "$row"
+    hour_rows+=("$row")
 done
 [ "$(printf '%s\n' "${hour_rows[@]}" | sort -u | wc -l)" -eq 12 ] || fail "the twelve hours do not give twelve rows"
 click_storm '"Alarm hour"' 88 316

@@ -4,32 +4,25 @@
 #include "app/qt/host.h"
 
 #include "clock/tick_schedule.h"
-#include "credits/qt/form2_window.h"
 
 #include <QAbstractButton>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace tiktora {
 
-Form1Host::Form1Host(QtWallClock::TimeSource timeSource, const QLocale& locale)
-    : clock(std::move(timeSource)),
-      text(locale),
-      session(Desktop{clock, text, frame, beeper}, [this] { return std::make_unique<Form2Window>(mainWindow); }),
-      mainWindow(session.model())
+Form1Host::Form1Host(QtWallClock::TimeSource timeSource, const QLocale& locale) : desktop(std::move(timeSource), locale)
 {
-    frame.attach(mainWindow);
     // A precise single shot, re-armed at each tick for the next wall-clock second, keeps the tick in
     // phase with the clock: the coarse timer may come 5% early or late and skip or repeat a second.
     tickTimer.setTimerType(Qt::PreciseTimer);
     tickTimer.setSingleShot(true);
     connect(&tickTimer, &QTimer::timeout, this, &Form1Host::tick);
     ringTimer.setTimerType(Qt::PreciseTimer);
-    ringTimer.setInterval(session.model().Timer1.interval);
+    ringTimer.setInterval(desktop.model.Timer1.interval);
     connect(&ringTimer, &QTimer::timeout, this, [this] { run(&Session::ringStep); });
-    connect(&mainWindow, &Form1Window::closing, this, [this] {
+    connect(&desktop.window, &Form1Window::closing, this, [this] {
         run(&Session::unload);
         // The window's timers go with it.
         tickTimer.stop();
@@ -40,33 +33,33 @@ Form1Host::Form1Host(QtWallClock::TimeSource timeSource, const QLocale& locale)
 
 void Form1Host::connectButtons()
 {
-    const Form1& form = session.model();
+    const Form1& form = desktop.model;
     const std::pair<const Button*, void (Session::*)()> clicks[] = {
         {&form.Command6, &Session::clickCommand6}, {&form.Command4, &Session::clickCommand4},
         {&form.Command3, &Session::clickCommand3}, {&form.Command2, &Session::clickCommand2},
         {&form.Command1, &Session::clickCommand1},
     };
     for (const auto& [button, click] : clicks) {
-        auto* widget = static_cast<QAbstractButton*>(mainWindow.widgetFor(*button));
-        connect(widget, &QAbstractButton::clicked, this, [this, event = click] { run(event); });
+        connect(&desktop.window.buttonFor(*button), &QAbstractButton::clicked, this,
+                [this, event = click] { run(event); });
     }
 }
 
 void Form1Host::run(void (Session::*event)())
 {
     try {
-        (session.*event)();
+        (desktop.session.*event)();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tiktora: run-time error: %s\n", error.what());
     }
-    mainWindow.sync();
+    desktop.window.sync();
     syncRingTimer();
     emit handled();
 }
 
 void Form1Host::syncRingTimer()
 {
-    const bool ringing = session.model().Timer1.enabled;
+    const bool ringing = desktop.model.Timer1.enabled;
     if (ringing && !ringTimer.isActive()) {
         ringTimer.start();
     } else if (!ringing) {
@@ -77,7 +70,7 @@ void Form1Host::syncRingTimer()
 void Form1Host::start()
 {
     run(&Session::load);
-    mainWindow.show();
+    desktop.window.show();
     scheduleTick();
 }
 
@@ -89,8 +82,8 @@ void Form1Host::tick()
 
 void Form1Host::scheduleTick()
 {
-    if (session.model().Timer4.enabled) {
-        tickTimer.start(delayToNextTick(std::chrono::milliseconds(clock.now().msec())));
+    if (desktop.model.Timer4.enabled) {
+        tickTimer.start(delayToNextTick(std::chrono::milliseconds(desktop.clock.now().msec())));
     }
 }
 

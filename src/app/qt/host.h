@@ -3,12 +3,7 @@
 
 #pragma once
 
-#include "app/session.h"
-#include "clock/qt/qt_wall_clock.h"
-#include "ui/qt/form1_window.h"
-#include "ui/qt/qt_regional_text.h"
-#include "ui/qt/qt_window_frame.h"
-#include "ui/sound/beeper.h"
+#include "app/qt/desktop_session.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,8 +23,8 @@ public:
     // Loads the session and shows the window; the first tick follows at the next second.
     void start();
 
-    [[nodiscard]] const Form1& model() const { return session.model(); }
-    [[nodiscard]] Form1Window& window() { return mainWindow; }
+    [[nodiscard]] const Form1& model() const { return desktop.model; }
+    [[nodiscard]] Form1Window& window() { return desktop.window; }
 
 signals:
     // An event has been handled and the window shows its outcome.
@@ -45,12 +40,7 @@ private:
     void tick();
     void scheduleTick();
 
-    QtWallClock clock;
-    QtRegionalText text;
-    QtWindowFrame frame;
-    Beeper beeper;
-    Session session;
-    Form1Window mainWindow;
+    DesktopSession desktop;
     QTimer tickTimer;
     QTimer ringTimer;
 };

@@ -21,11 +21,6 @@ int frameExtraWidth(const QWidget& window)
     return window.frameGeometry().width() - window.width();
 }
 
-float toTwips(int pixels)
-{
-    return static_cast<float>(pixels * TwipsPerPixel);
-}
-
 } // namespace
 
 Form2Window::Form2Window(const QWidget& shownMainWindow)
@@ -76,12 +71,12 @@ float Form2Window::screenWidth()
 
 void Form2Window::setLeft(float twips)
 {
-    move(toNearestPixel(twips, 0).x(), pos().y());
+    move(nearestPixel(twips), pos().y());
 }
 
 void Form2Window::setTop(float twips)
 {
-    move(pos().x(), toNearestPixel(0, twips).y());
+    move(pos().x(), nearestPixel(twips));
 }
 
 } // namespace tiktora

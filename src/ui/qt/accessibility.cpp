@@ -3,6 +3,8 @@
 
 #include "ui/qt/accessibility.h"
 
+#include "alarm/alarm_rule.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 
@@ -10,10 +12,10 @@ namespace tiktora {
 
 QString accessibleButtonName(const Button& button)
 {
-    if (button.caption == "_") {
+    if (button.name == "Command6") {
         return QStringLiteral("Minimise");
     }
-    if (button.caption == "?") {
+    if (button.name == "Command4") {
         return QStringLiteral("Credits");
     }
     return QString::fromStdString(button.caption);
@@ -22,7 +24,7 @@ QString accessibleButtonName(const Button& button)
 QString faceDescription(const Form1& form)
 {
     QString time = QString::fromStdString(form.caption).simplified();
-    if (!form.Frame1.visible) {
+    if (!isArmed(form)) {
         return time;
     }
     return QStringLiteral("%1. Alarm set for %2 hours %3 minutes.")

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/form1.h"
+#include "ui/model/form1.h"
 
 #include <QAccessibleWidget>
 #include <QObject>

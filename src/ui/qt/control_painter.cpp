@@ -3,7 +3,7 @@
 
 #include "ui/qt/control_painter.h"
 
-#include "ui/overloaded.h"
+#include "ui/model/overloaded.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/twips.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/model/controls.h"
 
 #include <QPalette>
 #include <QRectF>

@@ -3,7 +3,7 @@
 
 #include "ui/qt/form1_window.h"
 
-#include "ui/overloaded.h"
+#include "ui/model/overloaded.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/container_widget.h"
@@ -121,7 +121,9 @@ void Form1Window::createControl(AnyControl control)
     std::visit(
         Overloaded{
             [this, container](const Button* button) {
-                addWidget(button, createButton(*button, container, enterPressesButtons), button->caption);
+                QPushButton* widget = createButton(*button, container, enterPressesButtons);
+                buttons.emplace(button, widget);
+                addWidget(button, widget, button->caption);
             },
             [this, container](const TextBox* textBox) {
                 addWidget(textBox, createTextBox(*textBox, container), textBox->text);
@@ -204,6 +206,11 @@ void Form1Window::syncWidget(ControlWidget& controlWidget)
             [](const Shown<Frame, ContainerWidget>&) {}, // shown or hidden, as above
         },
         controlWidget);
+}
+
+QAbstractButton& Form1Window::buttonFor(const Button& button) const
+{
+    return *buttons.at(&button);
 }
 
 QWidget* Form1Window::widgetFor(const Control& control) const

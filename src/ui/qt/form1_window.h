@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/form1.h"
+#include "ui/model/form1.h"
 
 #include <QWidget>
 #include <string>
@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,8 @@ public:
     explicit Form1Window(const Form1& form);
 
     void sync();
+    // The button that shows a button of the model.
+    [[nodiscard]] QAbstractButton& buttonFor(const Button& button) const;
     // The widget that shows a windowed control (button, text box, picture box, frame).
     [[nodiscard]] QWidget* widgetFor(const Control& control) const;
 
@@ -66,6 +69,7 @@ private:
     QObject* enterPressesButtons;
     ContainerWidget* client;
     std::unordered_map<const Frame*, ContainerWidget*> frames;
+    std::unordered_map<const Button*, QPushButton*> buttons;
     std::vector<ControlWidget> controlWidgets; // in control list order
 };
 

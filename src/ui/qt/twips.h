@@ -3,20 +3,14 @@
 
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/model/controls.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <cmath>
 
+// Qt's points and rectangles for places in twips, through the one conversion of ui/model/twips.h.
 namespace tiktora {
-
-// Twips become pixels at 15 twips per pixel (96 dots per inch); Qt scales pixels on HiDPI screens.
-inline double toPixels(Twips twips)
-{
-    return static_cast<double>(twips) / TwipsPerPixel;
-}
 
 inline QPointF toPixelPoint(float xTwips, float yTwips)
 {
@@ -34,7 +28,7 @@ inline QPointF toPixelCentre(float xTwips, float yTwips)
 // The pixel nearest to a point in twips.
 inline QPoint toNearestPixel(Twips xTwips, Twips yTwips)
 {
-    return {static_cast<int>(std::lround(toPixels(xTwips))), static_cast<int>(std::lround(toPixels(yTwips)))};
+    return {nearestPixel(xTwips), nearestPixel(yTwips)};
 }
 
 // A widget's rectangle in whole pixels: each edge rounds to the nearest pixel.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "alarm/beep.h"
+#include "ui/seams/beep.h"
 
 #include <QPluginLoader>
 

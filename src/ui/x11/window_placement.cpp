@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/window_placement.h"
+#include "ui/x11/window_placement.h"
 
-#include "ui/qt/twips.h"
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QEvent>
 #include <QPointF>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace tiktora {
 
-WindowPlacement::WindowPlacement(QWidget& placed) : window(placed)
+WindowPlacement::WindowPlacement(QWidget& placed, SteadyClock steadyClock) : window(placed), now(std::move(steadyClock))
 {
     window.installEventFilter(this);
 }
@@ -40,30 +40,32 @@ QPoint WindowPlacement::framePixels() const
     return reported.value_or(window.pos());
 }
 
-WindowPlacement::Twips WindowPlacement::position() const
+QPoint WindowPlacement::nearestPixels(TwipsPoint position)
 {
-    constexpr qint64 MovingMilliseconds = 1000;
-    if (written && sinceWritten.isValid() && sinceWritten.elapsed() < MovingMilliseconds) {
+    return {nearestPixel(position.left), nearestPixel(position.top)};
+}
+
+TwipsPoint WindowPlacement::position() const
+{
+    constexpr auto Moving = std::chrono::milliseconds(1000);
+    if (written && now() - writtenAt < Moving) {
         return *written;
     }
     const QPoint pixels = framePixels();
-    if (written && pixels == toNearestPixel(written->left, written->top)) {
+    if (written && pixels == nearestPixels(*written)) {
         return *written;
     }
-    return {static_cast<float>(pixels.x() * TwipsPerPixel), static_cast<float>(pixels.y() * TwipsPerPixel)};
+    return {toTwips(pixels.x()), toTwips(pixels.y())};
 }
 
-void WindowPlacement::moveTo(Twips position)
+void WindowPlacement::moveTo(TwipsPoint position)
 {
     written = position;
-    sinceWritten.start();
+    writtenAt = now();
     if (window.windowHandle() == nullptr) {
-        window.move(toNearestPixel(position.left, position.top)); // not created yet: the position it is created at
+        window.move(nearestPixels(position)); // not created yet: the position it is created at
         return;
     }
-    // A ring step moves the window down and then across. The two moves go to the window manager as
-    // one once the step is over, which halves the requests, the window manager's work and the
-    // reports of the move that come back to be asked about.
     if (!movePending) {
         movePending = true;
         QMetaObject::invokeMethod(
@@ -87,7 +89,7 @@ void WindowPlacement::moveToWritten()
     // Placed by its frame: the window manager is asked to put the frame's top-left corner there
     // (north-west gravity). QWidget::move asks for the client area's place instead, worked out
     // from where Qt believes the window stands, which can be wrong (see framePixels).
-    native->setFramePosition(toNearestPixel(written->left, written->top));
+    native->setFramePosition(nearestPixels(*written));
 }
 
 } // namespace tiktora

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -127,17 +127,6 @@ void X11Window::setProperty(std::string_view name, const std::vector<std::uint32
     const xcb_atom_t named = atom(name);
     xcb_change_property(x11, XCB_PROP_MODE_REPLACE, native, named, named, 32, static_cast<std::uint32_t>(items.size()),
                         items.data());
-    xcb_flush(x11);
-}
-
-void X11Window::holdBackFocusAtMap() const
-{
-    // Qt keeps the time on a window of its own where it has one (_NET_WM_USER_TIME_WINDOW).
-    const std::vector<std::uint32_t> timeWindow = property("_NET_WM_USER_TIME_WINDOW");
-    const xcb_window_t holder = timeWindow.empty() ? native : timeWindow.front();
-    const std::uint32_t noInteraction = 0;
-    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, holder, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
-                        &noInteraction);
     xcb_flush(x11);
 }
 

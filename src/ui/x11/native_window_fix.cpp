@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/native_window_fix.h"
+#include "ui/x11/native_window_fix.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/minimisable_window.h"
+#include "ui/x11/minimisable_window.h"
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,32 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/qt_window_frame.h"
+#include "ui/x11/qt_window_frame.h"
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QWidget>
 #include <QWindow>
-#include <stdexcept>
+#include <utility>
 
 namespace tiktora {
 
-void QtWindowFrame::attach(QWidget& window)
+QtWindowFrame::QtWindowFrame(QWidget& framed, WindowPlacement::SteadyClock steadyClock)
+    : window(framed),
+      placement(framed, std::move(steadyClock)),
+      restorer(framed),
+      minimisable(framed),
+      quiet(framed)
 {
-    parts.emplace(window);
-}
-
-QtWindowFrame::Attached& QtWindowFrame::attached()
-{
-    if (!parts) {
-        throw std::logic_error("the main window's frame is used before the window exists");
-    }
-    return *parts;
 }
 
 void QtWindowFrame::setKeepAbove(bool above)
 {
-    QWidget& window = attached().window;
     if (!window.testAttribute(Qt::WA_WState_Created)) {
         // Before the native window exists, the hint goes into the flags it is created with. Set on a
         // native window that is not shown yet, it would make Qt create that window anew when it is
@@ -42,22 +37,21 @@ void QtWindowFrame::setKeepAbove(bool above)
     native->setFlags(flags);
     window.overrideWindowFlags(flags);
     // Setting the flags wrote the window's Motif hints and selected Qt's event mask again.
-    attached().minimisable.apply();
-    attached().quiet.apply();
+    minimisable.apply();
+    quiet.apply();
 }
 
 void QtWindowFrame::setWindowState(WindowState state)
 {
     if (state == WindowState::Minimised) {
-        attached().restorer.minimise();
+        restorer.minimise();
     } else {
-        attached().restorer.restore();
+        restorer.restore();
     }
 }
 
 void QtWindowFrame::bringToFront()
 {
-    QWidget& window = attached().window;
     // Restacking only: the keyboard focus stays where the user put it. Window managers refuse an
     // application's plain raise over another program's active window (mutter, KWin), or activate
     // the window with it (icewm, xfwm4); a restack request made for the user they carry out.
@@ -73,24 +67,14 @@ void QtWindowFrame::bringToFront()
     // window stays where the always-on-top band keeps it.
 }
 
-float QtWindowFrame::windowLeft()
+TwipsPoint QtWindowFrame::windowPosition()
 {
-    return attached().placement.position().left;
+    return placement.position();
 }
 
-float QtWindowFrame::windowTop()
+void QtWindowFrame::moveWindow(TwipsPoint position)
 {
-    return attached().placement.position().top;
-}
-
-void QtWindowFrame::setWindowLeft(float twips)
-{
-    attached().placement.moveTo({twips, attached().placement.position().top});
-}
-
-void QtWindowFrame::setWindowTop(float twips)
-{
-    attached().placement.moveTo({attached().placement.position().left, twips});
+    placement.moveTo(position);
 }
 
 } // namespace tiktora

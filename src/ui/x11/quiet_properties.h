@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/qt/native_window_fix.h"
+#include "ui/x11/native_window_fix.h"
 
 namespace tiktora {
 

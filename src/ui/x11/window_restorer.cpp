@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/window_restorer.h"
+#include "ui/x11/window_restorer.h"
 
-#include "ui/qt/x11_requests.h"
+#include "ui/x11/x11_requests.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -68,10 +68,6 @@ void WindowRestorer::ask(Request asked)
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         return;
     }
-    // The window manager decides whether a window that comes back gets the focus, by the time of
-    // the user's last interaction with it: the click on "_" that minimised it is newer than the
-    // last click in the program the user works in now.
-    native->holdBackFocusAtMap();
     switch (asked) {
     case Request::ClearHidden:
         native->sendToWindowManager(

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1.h"
+#include "ui/model/form1.h"
 
 namespace tiktora {
 

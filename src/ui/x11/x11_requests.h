@@ -30,11 +30,6 @@ public:
     // Sets a property whose type is the atom of the same name, as the Motif hints' is.
     void setProperty(std::string_view name, const std::vector<std::uint32_t>& items) const;
 
-    // Marks the user's last interaction with the window as none (_NET_WM_USER_TIME 0), which asks the
-    // window manager not to give it the focus when it maps it. Qt writes the time again at the
-    // user's next click or key press in the window.
-    void holdBackFocusAtMap() const;
-
     // The events this program has selected on the window (asked of the server, a round trip), and a
     // new selection (sent with the next flush).
     [[nodiscard]] std::uint32_t eventMask() const;

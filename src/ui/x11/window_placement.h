@@ -3,9 +3,12 @@
 
 #pragma once
 
-#include <QElapsedTimer>
+#include "ui/model/twips.h"
+
 #include <QObject>
 #include <QPoint>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -20,30 +23,30 @@ namespace tiktora {
 // never moved by the program.
 class WindowPlacement final : public QObject {
 public:
-    struct Twips {
-        float left;
-        float top;
-    };
+    // The time that the second since the last move is measured on: a clock that only goes forward.
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit WindowPlacement(QWidget& window);
+    explicit WindowPlacement(QWidget& window, SteadyClock steadyClock = &std::chrono::steady_clock::now);
 
-    [[nodiscard]] Twips position() const;
-    // Moves the window there; moves asked for while handling one event are carried out as one,
-    // to the last place asked for, once the event is handled.
-    void moveTo(Twips position);
+    [[nodiscard]] TwipsPoint position() const;
+    // Moves the window there once the event being handled is over, after what else that event asked
+    // of the window (bringing it back from minimised).
+    void moveTo(TwipsPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] static QPoint nearestPixels(TwipsPoint position);
     [[nodiscard]] QPoint framePixels() const;
     void moveToWritten();
 
     QWidget& window;
     // Where the frame stood at the window manager's last report of a move, asked of the X server.
     std::optional<QPoint> reported;
-    std::optional<Twips> written;
-    QElapsedTimer sinceWritten;
+    SteadyClock now;
+    std::optional<TwipsPoint> written;
+    std::chrono::steady_clock::time_point writtenAt;
     bool movePending = false;
 };
 

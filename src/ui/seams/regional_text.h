@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "clock/wall_clock.h"
+#include "ui/seams/wall_clock.h"
 
 #include <cstdint>
 #include <string>

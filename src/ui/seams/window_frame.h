@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/model/twips.h"
+
 namespace tiktora {
 
 enum class WindowState { Normal, Minimised };
@@ -17,12 +19,10 @@ public:
     virtual void setWindowState(WindowState state) = 0;
     // Brings the main window to the front; its always-on-top setting stays as it is.
     virtual void bringToFront() = 0;
-    // The main window's outer frame position in twips, as last written unless the window was moved
-    // since, so that a move of 20 twips (1.33 pixels) and back returns exactly.
-    [[nodiscard]] virtual float windowLeft() = 0;
-    [[nodiscard]] virtual float windowTop() = 0;
-    virtual void setWindowLeft(float twips) = 0;
-    virtual void setWindowTop(float twips) = 0;
+    // The main window's outer frame position, as last written unless the window was moved since, so
+    // that a move of 20 twips (1.33 pixels) and back returns exactly.
+    [[nodiscard]] virtual TwipsPoint windowPosition() = 0;
+    virtual void moveWindow(TwipsPoint position) = 0;
 };
 
 } // namespace tiktora

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/model/twips.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +15,6 @@
 // twips (1/1440 inch) relative to the container's client area; line and outline widths are in
 // pixels. The Qt layer renders these; the handlers read and write them.
 namespace tiktora {
-
-using Twips = float;
-
-constexpr int TwipsPerPixel = 15;
 
 // A 16-bit truth value: true is -1 (all bits set), false is 0.
 using TruthValue = std::int16_t;
