@@ -76,11 +76,15 @@ check_icons() {
     pass "each hicolor icon is an RGBA PNG of its directory's size"
 }
 
-# Control-flow protection is not asked for: Debian 12's C start-up files are not marked for it.
+# Control-flow protection is not asked for: Debian 12's C start-up files are not marked for it. The
+# sound module calls only two functions that fortifying could guard, memset and memmove, on samples
+# whose size the compiler cannot know, which fortifying leaves unguarded: hardening-check finds no
+# guarded call there, so it is not asked for one; the module is built with the same flags.
 check_hardening() {
     local root=$1
-    hardening-check --nocfprotection "$root/usr/bin/tiktora" "$root"/usr/lib/*/tiktora/libtiktora-sound.so \
-        || fail "hardening-check"
+    hardening-check --nocfprotection "$root/usr/bin/tiktora" || fail "hardening-check of the program"
+    hardening-check --nocfprotection --nofortify "$root"/usr/lib/*/tiktora/libtiktora-sound.so \
+        || fail "hardening-check of the sound module"
     pass "hardening-check passes on the program and its sound module"
 }
 
