@@ -91,7 +91,8 @@ Form1Window::Form1Window(const Form1& model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form(model),
       enterPressesButtons(new EnterPressesButtons(this)),
-      client(new ContainerWidget(this, toQColor(form.back, palette()), readFewColourPicture(FacePicture)))
+      client(new ContainerWidget(this, toQColor(form.back, palette()),
+                                 ScaledPicture([](int scale) { return readFewColourPicture(FacePicture, scale); })))
 {
     // Before anything asks for the face's accessible side, which Qt makes and keeps at the first question.
     QAccessible::registerAccessibleInterface(new ClockFaceAccessible(client, form));
