@@ -9,6 +9,7 @@
 #include "ui/qt/form1_window.h"
 #include "ui/qt/qt_regional_text.h"
 #include "ui/qt/qt_window_frame.h"
+#include "ui/qt/ringing_attention.h"
 
 #include <QObject>
 #include <QTimer>
@@ -51,6 +52,7 @@ private:
     Beeper beeper;
     Session session;
     Form1Window mainWindow;
+    RingingAttention attention{mainWindow};
     QTimer tickTimer;
     QTimer ringTimer;
 };

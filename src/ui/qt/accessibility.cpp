@@ -3,6 +3,8 @@
 
 #include "ui/qt/accessibility.h"
 
+#include "alarm/alarm_setting.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 
@@ -25,8 +27,12 @@ QString faceDescription(const Form1& form)
     if (!form.Frame1.visible) {
         return time;
     }
-    return QStringLiteral("%1. Alarm set for %2 hours %3 minutes.")
-        .arg(time, QString::fromStdString(form.Text5.caption), QString::fromStdString(form.Text6.caption));
+    return QStringLiteral("%1. %2.").arg(time, alarmButtonDescription(form));
+}
+
+QString alarmButtonDescription(const Form1& form)
+{
+    return QStringLiteral("Alarm time %1").arg(QString::fromStdString(alarmTimeShown(form)));
 }
 
 ClockFaceAccessible::ClockFaceAccessible(QWidget* face, const Form1& form) : QAccessibleWidget(face), form(form) {}

@@ -170,6 +170,31 @@ void Form1Window::stackAndOrderWidgets()
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         setTabOrder(widgetOf(focusable[i - 1]), widgetOf(focusable[i]));
     }
+    // The focus starts where the tab order begins, on the first control shown: without this, Qt
+    // gives it to the first widget made, and a first Space or Enter would press whatever that is.
+    const auto first = std::find_if(focusable.begin(), focusable.end(), [](const ControlWidget& each) {
+        const Control& control = modelOf(each);
+        return control.visible && (control.container == nullptr || control.container->visible);
+    });
+    if (first != focusable.end()) {
+        widgetOf(*first)->setFocus();
+    }
+}
+
+void Form1Window::syncAlarmDescriptions()
+{
+    const QString description = alarmButtonDescription(form);
+    if (description == shownAlarmDescription) {
+        return;
+    }
+    shownAlarmDescription = description;
+    for (const Button* alarmButton : {&form.Command3, &form.Command2, &form.Command1}) {
+        QWidget* widget = widgetFor(*alarmButton);
+        widget->setAccessibleDescription(description);
+        // A screen reader follows the description of the button in hand by this event.
+        QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Form1Window::sync()
@@ -185,6 +210,7 @@ void Form1Window::sync()
     for (const auto& [frame, frameWidget] : frames) {
         frameWidget->syncWindowless();
     }
+    syncAlarmDescriptions();
 }
 
 void Form1Window::syncWidget(ControlWidget& controlWidget)

@@ -5,6 +5,7 @@
 
 #include "ui/form1.h"
 
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,7 @@ private:
     template <class Kind, class Widget> void addWidget(const Kind* control, Widget* widget, std::string text = {});
     [[nodiscard]] ContainerWidget* containerOf(const Control& control) const;
     void stackAndOrderWidgets();
+    void syncAlarmDescriptions();
     static void syncWidget(ControlWidget& controlWidget);
 
     const Form1& form;
@@ -67,6 +69,7 @@ private:
     ContainerWidget* client;
     std::unordered_map<const Frame*, ContainerWidget*> frames;
     std::vector<ControlWidget> controlWidgets; // in control list order
+    QString shownAlarmDescription;             // what the alarm buttons were last described with
 };
 
 } // namespace tiktora

@@ -3,6 +3,7 @@
 
 #include "ui/qt/picture_box.h"
 
+#include "ui/qt/picture_texts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
@@ -36,6 +37,9 @@ void PictureBoxLabel::showPictureForRatio()
 QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
 {
     auto* widget = new PictureBoxLabel(pictureBox.image, parent);
+    const PictureText text = pictureTextFor(pictureBox.image);
+    widget->setAccessibleName(text.name);
+    widget->setAccessibleDescription(text.description);
     if (pictureBox.border == PictureBox::Border::Standard) {
         widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget->setLineWidth(StandardBorderPixels);
