@@ -188,12 +188,10 @@ void Form1Window::syncAlarmDescriptions()
         return;
     }
     shownAlarmDescription = description;
+    // Each new description reaches a screen reader as a description-changed event, which it
+    // follows on the button in hand.
     for (const Button* alarmButton : {&form.Command3, &form.Command2, &form.Command1}) {
-        QWidget* widget = widgetFor(*alarmButton);
-        widget->setAccessibleDescription(description);
-        // A screen reader follows the description of the button in hand by this event.
-        QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        widgetFor(*alarmButton)->setAccessibleDescription(description);
     }
 }
 
