@@ -29,6 +29,9 @@ test_packages=(
     # the tests and the benchmarks
     libgtest-dev libbenchmark-dev xvfb xdotool wmctrl x11-utils x11-apps imagemagick libfaketime
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber socat python3 valgrind
+    at-spi2-core     # the accessibility bus that a screen reader reads (tests/system/screen_reader.sh)
+    python3-pyatspi  # reading it as Orca does
+    x11-xserver-utils # xrandr: the monitors of GNOME's two-monitor session (tests/system/two_monitors.sh)
     # the window managers that the window tests run under (tests/system/window-managers), GNOME's
     # Wayland session with its Xwayland among them, and the D-Bus session that some of them need
     openbox mutter xwayland kwin-x11 kwin-style-breeze xfwm4 icewm dbus

@@ -82,11 +82,12 @@ void paintCaption(QPainter& painter, double centreX, const QString& role)
 
 } // namespace
 
-QImage drawCreditsPicture()
+QImage drawCreditsPicture(int scale)
 {
-    QImage picture(CreditsSize, QImage::Format_RGB32);
+    QImage picture(CreditsSize * scale, QImage::Format_RGB32);
     picture.fill(Meadow);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const std::array<TeamMember, 2> members = teamMembers();
     for (std::size_t column = 0; column < members.size(); ++column) {
@@ -97,15 +98,16 @@ QImage drawCreditsPicture()
     return picture;
 }
 
-QImage drawTeamPicture()
+QImage drawTeamPicture(int scale)
 {
-    QImage picture(TeamSize, QImage::Format_RGB32);
+    QImage picture(TeamSize * scale, QImage::Format_RGB32);
     picture.fill(NightBlue);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(White);
     painter.setFont(boldFont(TeamFontPixels));
-    painter.drawText(picture.rect(), Qt::AlignCenter,
+    painter.drawText(QRect(QPoint(0, 0), TeamSize), Qt::AlignCenter,
                      QStringLiteral("Тиктора — настолен часовник с будилник\n"
                                     "Рисунки, програма и звуци: творческият колектив\n"
                                     "Благодарим на всички, които изпробваха\n"

@@ -8,7 +8,8 @@
 namespace tiktora::images {
 
 // Paints the dial pixel by pixel into the face: a light-cyan disc inside a black ring of
-// radius 80 about pixel (245, 159), and twelve black hour dots on the ring.
-void paintDial(QImage& face);
+// radius 80 about pixel (245, 159), and twelve black hour dots on the ring. The face is drawn at
+// scale device pixels to a pixel: each device pixel takes the colour of the place its centre lies.
+void paintDial(QImage& face, int scale);
 
 } // namespace tiktora::images

@@ -81,18 +81,19 @@ void paintBody(QPainter& painter)
 
 } // namespace
 
-QImage drawFace()
+QImage drawFace(int scale)
 {
-    QImage face(FaceWidthPixels, FaceHeightPixels, QImage::Format_RGB32);
+    QImage face(FaceWidthPixels * scale, FaceHeightPixels * scale, QImage::Format_RGB32);
     {
         // No antialiasing: the picture keeps to its few flat colours.
         QPainter painter(&face);
+        painter.scale(scale, scale);
         painter.setPen(Qt::NoPen);
         paintBackground(painter);
         paintPlinth(painter);
         paintBody(painter);
     }
-    paintDial(face);
+    paintDial(face, scale);
     return face;
 }
 

@@ -37,6 +37,8 @@ constexpr double TickWidthPixels = 1;
 constexpr double HandWidthPixels = 2;
 constexpr double SecondHandWidthPixels = 1;
 constexpr double HubPixels = 3; // the square that covers the hands' common end
+constexpr int QuarterCount = 4; // ticks at 12, 3, 6 and 9
+constexpr double DegreesPerQuarter = 90;
 
 // Warning icon, on the design grid.
 constexpr double TriangleRimPixels = 2;
@@ -74,8 +76,6 @@ void drawHand(QPainter& painter, QPointF centre, const QColor& colour, double wi
 
 void drawTicks(QPainter& painter, QPointF centre, double radius, int size)
 {
-    constexpr int QuarterCount = 4;
-    constexpr double DegreesPerQuarter = 90;
     painter.setPen(QPen(Grey, scaled(TickWidthPixels, size), Qt::SolidLine, Qt::FlatCap));
     const double inner = radius - scaled(TickLengthPixels, size);
     for (int quarter = 0; quarter < QuarterCount; ++quarter) {
@@ -107,6 +107,26 @@ void paintHands(QPainter& painter, QPointF centre, int size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Black);
     painter.drawRect(QRectF(centre - QPointF(hub / 2, hub / 2), QSizeF(hub, hub)));
+}
+
+QString svgCircle(QPointF centre, double radius, const QColor& fill)
+{
+    return QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+        .arg(centre.x())
+        .arg(centre.y())
+        .arg(radius)
+        .arg(fill.name());
+}
+
+QString svgLine(QPointF from, QPointF to, const QColor& colour, double width)
+{
+    return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n")
+        .arg(from.x(), 0, 'f', 3)
+        .arg(from.y(), 0, 'f', 3)
+        .arg(to.x(), 0, 'f', 3)
+        .arg(to.y(), 0, 'f', 3)
+        .arg(colour.name())
+        .arg(width);
 }
 
 double triangleArea(const QPolygonF& triangle)
@@ -157,6 +177,36 @@ QImage drawClockIcon(int size)
     paintDial(painter, centre, size);
     paintHands(painter, centre, size);
     return icon;
+}
+
+QByteArray clockIconSvg()
+{
+    constexpr int Size = static_cast<int>(DesignSizePixels);
+    const QPointF centre(Size / 2.0, Size / 2.0);
+    const double radius = Size / 2.0;
+    const double dial = radius - scaled(RimPixels, Size);
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(Size);
+    svg += svgCircle(centre, radius, Black) + svgCircle(centre, dial, White);
+    const double tickWidth = scaled(TickWidthPixels, Size);
+    for (int quarter = 0; quarter < QuarterCount; ++quarter) {
+        const double degrees = quarter * DegreesPerQuarter;
+        svg += svgLine(clockPoint(centre, degrees, dial - scaled(TickLengthPixels, Size)),
+                       clockPoint(centre, degrees, dial), Grey, tickWidth);
+    }
+    const double handWidth = scaled(HandWidthPixels, Size);
+    svg += svgLine(centre, clockPoint(centre, HourHandDegrees, HourHandPixels), Black, handWidth);
+    svg += svgLine(centre, clockPoint(centre, MinuteHandDegrees, MinuteHandPixels), Black, handWidth);
+    svg += svgLine(centre, clockPoint(centre, SecondHandDegrees, SecondHandPixels), Red,
+                   scaled(SecondHandWidthPixels, Size));
+    const double hub = scaled(HubPixels, Size);
+    svg += QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" fill=\"%3\"/>\n")
+               .arg(radius - hub / 2)
+               .arg(hub)
+               .arg(Black.name());
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 QImage drawWarningIcon(int size)

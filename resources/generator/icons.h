@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace tiktora::images {
@@ -11,6 +12,9 @@ namespace tiktora::images {
 // black hour and minute hands and a red second hand, transparent outside the circle.
 // Drawn in the sixteen icon colours only.
 [[nodiscard]] QImage drawClockIcon(int size);
+
+// The same clock icon as a scalable SVG document on its 32-unit design grid.
+[[nodiscard]] QByteArray clockIconSvg();
 
 // The credits window's icon at size x size pixels: a yellow warning triangle with a black
 // exclamation mark, transparent around it. Drawn in the sixteen icon colours only.

@@ -4,6 +4,7 @@
 #include "image_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -23,6 +24,13 @@ void write(const QImage& image, const QString& path, const QByteArray& format, i
     writer.setQuality(quality);
     if (!writer.write(image)) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+    }
+}
+
+void makeDirectoryOf(const QString& path)
+{
+    if (!QFileInfo(path).dir().mkpath(QStringLiteral("."))) {
+        throw std::runtime_error("cannot create the directory of " + path.toStdString());
     }
 }
 
@@ -56,10 +64,17 @@ void saveJpeg(const QImage& image, const QString& path)
 
 void savePng(const QImage& image, const QString& path)
 {
-    if (!QFileInfo(path).dir().mkpath(QStringLiteral("."))) {
-        throw std::runtime_error("cannot create the directory of " + path.toStdString());
-    }
+    makeDirectoryOf(path);
     write(image.convertToFormat(QImage::Format_ARGB32), path, "png", DefaultQuality);
+}
+
+void saveText(const QByteArray& text, const QString& path)
+{
+    makeDirectoryOf(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
 }
 
 } // namespace tiktora::images

@@ -23,4 +23,7 @@ void saveJpeg(const QImage& image, const QString& path);
 // on failure.
 void savePng(const QImage& image, const QString& path);
 
+// Writes a text file, creating its directory first. Throws std::runtime_error on failure.
+void saveText(const QByteArray& text, const QString& path);
+
 } // namespace tiktora::images

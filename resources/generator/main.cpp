@@ -21,12 +21,25 @@
 
 namespace {
 
-// The sizes of each window icon, one PNG file each: NAME-32.png and NAME-16.png.
-constexpr std::array WindowIconPixels{32, 16};
+// The sizes of each window icon, one PNG file each: NAME-16.png to NAME-256.png. The window shows
+// its icon at 16 and 32 layout pixels; the larger sizes serve those at device pixel ratios up to 3,
+// and the task switchers and docks that show a window's icon large.
+constexpr std::array WindowIconPixels{16, 32, 48, 64, 96, 128, 256};
 // The sizes of the clock icon in the desktop's icon theme.
-constexpr std::array ThemeIconPixels{16, 32, 48, 64, 128};
+constexpr std::array ThemeIconPixels{16, 32, 48, 64, 128, 256};
+// The scales the pictures are drawn at besides one: NAME@2x.EXT and NAME@3x.EXT, the files Qt
+// names for device pixel ratios 2 and 3.
+constexpr std::array LargerScales{2, 3};
 
-// The clock icon as the desktop's icon theme looks it up: icons/hicolor/NNxNN/apps/tiktora.png.
+// The file of a picture drawn at a scale: face.bmp at one, face@2x.bmp at two.
+QString scaledFile(const QDir& directory, const QString& name, const QString& suffix, int scale)
+{
+    const QString atScale = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return directory.filePath(name + atScale + suffix);
+}
+
+// The clock icon as the desktop's icon theme looks it up: icons/hicolor/NNxNN/apps/tiktora.png,
+// and icons/hicolor/scalable/apps/tiktora.svg.
 void writeThemeIcons(const QDir& directory)
 {
     for (const int pixels : ThemeIconPixels) {
@@ -34,19 +47,31 @@ void writeThemeIcons(const QDir& directory)
         tiktora::images::savePng(tiktora::images::drawClockIcon(pixels),
                                  directory.filePath(QStringLiteral("icons/hicolor/%1/apps/tiktora.png").arg(size)));
     }
+    tiktora::images::saveText(tiktora::images::clockIconSvg(),
+                              directory.filePath(QStringLiteral("icons/hicolor/scalable/apps/tiktora.svg")));
+}
+
+void writePictures(const QDir& directory, int scale)
+{
+    using namespace tiktora::images;
+    saveFewColourBitmap(drawFace(scale), scaledFile(directory, QStringLiteral("face"), QStringLiteral(".bmp"), scale));
+    saveBitmap(drawPicture1(scale), scaledFile(directory, QStringLiteral("picture1"), QStringLiteral(".bmp"), scale));
+    saveJpeg(drawCreditsPicture(scale),
+             scaledFile(directory, QStringLiteral("credits"), QStringLiteral(".jpg"), scale));
+    saveJpeg(drawTeamPicture(scale), scaledFile(directory, QStringLiteral("team"), QStringLiteral(".jpg"), scale));
 }
 
 void writeAllImages(const QDir& directory)
 {
     using namespace tiktora::images;
-    saveFewColourBitmap(drawFace(), directory.filePath(QStringLiteral("face.bmp")));
-    saveBitmap(drawPicture1(), directory.filePath(QStringLiteral("picture1.bmp")));
+    writePictures(directory, 1);
+    for (const int scale : LargerScales) {
+        writePictures(directory, scale);
+    }
     for (const int pixels : WindowIconPixels) {
         writeIconImage(drawClockIcon(pixels), directory.filePath(QStringLiteral("clock-%1.png").arg(pixels)));
         writeIconImage(drawWarningIcon(pixels), directory.filePath(QStringLiteral("warning-%1.png").arg(pixels)));
     }
-    saveJpeg(drawCreditsPicture(), directory.filePath(QStringLiteral("credits.jpg")));
-    saveJpeg(drawTeamPicture(), directory.filePath(QStringLiteral("team.jpg")));
     writeThemeIcons(directory);
 }
 

@@ -8,18 +8,19 @@ namespace tiktora::images {
 namespace {
 
 constexpr int SidePixels = 7;
-constexpr double Centre = 3;       // pixel index of the middle row and column
+constexpr double Centre = 3.5;     // pixels from the picture's edge to its middle
 constexpr double DiscRadius = 3.5; // pixels, so the disc touches the picture's edges
 
 } // namespace
 
-QImage drawPicture1()
+QImage drawPicture1(int scale)
 {
-    QImage picture(SidePixels, SidePixels, QImage::Format_RGB32);
-    for (int y = 0; y < SidePixels; ++y) {
-        for (int x = 0; x < SidePixels; ++x) {
-            const double dx = x - Centre;
-            const double dy = y - Centre;
+    const int side = SidePixels * scale;
+    QImage picture(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double dx = (x + 0.5) / scale - Centre;
+            const double dy = (y + 0.5) / scale - Centre;
             const bool inDisc = dx * dx + dy * dy <= DiscRadius * DiscRadius;
             picture.setPixel(x, y, inDisc ? qRgb(0, 0, 0) : qRgb(255, 255, 0));
         }

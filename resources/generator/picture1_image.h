@@ -8,7 +8,8 @@
 namespace tiktora::images {
 
 // The picture of the main window's off-screen picture box Picture1: a 7 x 7 black disc
-// with yellow corners.
-[[nodiscard]] QImage drawPicture1();
+// with yellow corners. At a scale above one, each of those pixels is scale x scale device
+// pixels, and each device pixel takes the colour of the place its centre lies.
+[[nodiscard]] QImage drawPicture1(int scale);
 
 } // namespace tiktora::images

@@ -74,4 +74,10 @@ void clickCommand2(Form1& form, RegionalText& text)
     reduceAlarmAngle(form);
 }
 
+std::string alarmTimeShown(const Form1& form)
+{
+    const std::string& minutes = form.Text6.caption;
+    return form.Text5.caption + (minutes.size() == 1 ? ":0" : ":") + minutes;
+}
+
 } // namespace tiktora

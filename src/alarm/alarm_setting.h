@@ -6,6 +6,8 @@
 #include "ui/model/form1.h"
 #include "ui/seams/regional_text.h"
 
+#include <string>
+
 namespace tiktora {
 
 // "Alarm minutes": one minute on. Shows the alarm hand and draws it from the angle before it is
@@ -14,5 +16,9 @@ void clickCommand1(Form1& form, RegionalText& text);
 
 // "Alarm hour": one hour on, "12" wrapping to "1".
 void clickCommand2(Form1& form, RegionalText& text);
+
+// The alarm time as the alarm row reads, from its hour and minutes labels, in the way a time is
+// written: "7:30", "12:05"; "0:00" before the first step.
+[[nodiscard]] std::string alarmTimeShown(const Form1& form);
 
 } // namespace tiktora

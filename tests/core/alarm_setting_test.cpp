@@ -71,6 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Stepping{"SevenThirty", repeated('H', 7) + repeated('M', 30), "7", "30", 225}),
     [](const ::testing::TestParamInfo<Stepping>& info) { return std::string(info.param.name); });
 
+struct ShownTime {
+    const char* name;
+    std::string steps;
+    const char* shown;
+};
+
+class AlarmTimeShownTest : public ::testing::TestWithParam<ShownTime> {};
+
+TEST_P(AlarmTimeShownTest, ReadsAsTheRowShowsIt)
+{
+    Form1 form;
+    FakeDesktop desktop;
+    clickSteps(form, desktop, GetParam().steps);
+    EXPECT_EQ(alarmTimeShown(form), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, AlarmTimeShownTest,
+                         ::testing::Values(ShownTime{"BeforeAnyStep", "", "0:00"},
+                                           ShownTime{"SevenThirty", repeated('H', 7) + repeated('M', 30), "7:30"},
+                                           ShownTime{"OneMinuteInTwoDigits", "M", "0:01"},
+                                           ShownTime{"TwelveONine", repeated('H', 12) + repeated('M', 9), "12:09"},
+                                           ShownTime{"ElevenFiftyNine", repeated('H', 11) + repeated('M', 59),
+                                                     "11:59"}),
+                         [](const ::testing::TestParamInfo<ShownTime>& info) { return std::string(info.param.name); });
+
 TEST(AlarmSetting, HourLabelStaysOnTheDialWhateverTheSteps)
 {
     Form1 form;

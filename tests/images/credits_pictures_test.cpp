@@ -81,7 +81,11 @@ TEST_P(CreditsPictureTest, IsBaselineEightBitColourOfItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CreditsPictureTest,
                          ::testing::Values(Picture{"Credits", "credits.jpg", 579, 321},
-                                           Picture{"Team", "team.jpg", 520, 158}),
+                                           Picture{"Team", "team.jpg", 520, 158},
+                                           Picture{"CreditsAtTwo", "credits@2x.jpg", 1158, 642},
+                                           Picture{"TeamAtTwo", "team@2x.jpg", 1040, 316},
+                                           Picture{"CreditsAtThree", "credits@3x.jpg", 1737, 963},
+                                           Picture{"TeamAtThree", "team@3x.jpg", 1560, 474}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -68,12 +68,16 @@ TEST_P(IconFileTest, IsASixteenColourPngWithOneTransparentEntry)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, IconFileTest,
-                         ::testing::Values(IconImage{"Clock32", "clock-32.png", 32},
-                                           IconImage{"Clock16", "clock-16.png", 16},
-                                           IconImage{"Warning32", "warning-32.png", 32},
-                                           IconImage{"Warning16", "warning-16.png", 16}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Icons, IconFileTest,
+    ::testing::Values(IconImage{"Clock16", "clock-16.png", 16}, IconImage{"Clock32", "clock-32.png", 32},
+                      IconImage{"Clock48", "clock-48.png", 48}, IconImage{"Clock64", "clock-64.png", 64},
+                      IconImage{"Clock96", "clock-96.png", 96}, IconImage{"Clock128", "clock-128.png", 128},
+                      IconImage{"Clock256", "clock-256.png", 256}, IconImage{"Warning16", "warning-16.png", 16},
+                      IconImage{"Warning32", "warning-32.png", 32}, IconImage{"Warning48", "warning-48.png", 48},
+                      IconImage{"Warning64", "warning-64.png", 64}, IconImage{"Warning96", "warning-96.png", 96},
+                      IconImage{"Warning128", "warning-128.png", 128}, IconImage{"Warning256", "warning-256.png", 256}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace tiktora::test

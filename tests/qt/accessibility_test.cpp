@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QtTest>
 
 namespace tiktora {
@@ -25,10 +26,14 @@ private slots:
     void buttonsAreNamedForWhatTheyDo();
     void faceDescribesTheTimeAndTheAlarm();
     void keyboardAloneArmsStepsAndDisarms();
+    void focusStartsOnTheEmptyPicture();
+    void alarmButtonsSayTheAlarmTimeAsTheRowShowsIt();
+    void creditsPicturesSayWhoAndWhatTheyShow();
 
 private:
     [[nodiscard]] QAccessibleInterface* accessibleFor(const Control& control) const;
     [[nodiscard]] QAccessibleInterface* face() const;
+    void click(const Button& button, int times = 1);
 
     std::unique_ptr<Form1Host> host;
 };
@@ -48,6 +53,13 @@ void AccessibilityTest::init()
 void AccessibilityTest::cleanup()
 {
     host.reset();
+}
+
+void AccessibilityTest::click(const Button& button, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QTest::mouseClick(host->window().widgetFor(button), Qt::LeftButton);
+    }
 }
 
 QAccessibleInterface* AccessibilityTest::accessibleFor(const Control& control) const
@@ -101,8 +113,7 @@ void AccessibilityTest::faceDescribesTheTimeAndTheAlarm()
     alarm->setFocus();
     QTest::keyClick(alarm, Qt::Key_Space);
     QCOMPARE(accessibleFor(host->model().Command3)->text(QAccessible::Name), QStringLiteral("Stop"));
-    QCOMPARE(face()->text(QAccessible::Description),
-             QStringLiteral("The time is 10:08:30. Alarm set for 0 hours 0 minutes."));
+    QCOMPARE(face()->text(QAccessible::Description), QStringLiteral("The time is 10:08:30. Alarm time 0:00."));
 }
 
 void AccessibilityTest::keyboardAloneArmsStepsAndDisarms()
@@ -129,6 +140,71 @@ void AccessibilityTest::keyboardAloneArmsStepsAndDisarms()
     host->window().widgetFor(form.Command3)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(form.Command3.caption, "Alarm");
+}
+
+void AccessibilityTest::focusStartsOnTheEmptyPicture()
+{
+    // Picture1 begins the tab order among the controls shown; "_" comes last.
+    const Form1& form = host->model();
+    QCOMPARE(QApplication::focusWidget(), host->window().widgetFor(form.Picture1));
+    QAccessibleInterface* picture = accessibleFor(form.Picture1);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Empty picture"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Shows nothing: it lies beyond the window's edge."));
+    QVERIFY(picture->state().focused);
+
+    // Space there presses nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(host->window().isVisible());
+    QVERIFY(!host->window().isMinimized());
+    QCOMPARE(form.Command3.caption, "Alarm");
+}
+
+void AccessibilityTest::alarmButtonsSayTheAlarmTimeAsTheRowShowsIt()
+{
+    const Form1& form = host->model();
+    QTRY_VERIFY(host->window().windowTitle().endsWith(QStringLiteral("10:08:30")));
+    click(form.Command3);
+    click(form.Command2, 7);
+    click(form.Command1, 30);
+    for (const Button* button : {&form.Command3, &form.Command2, &form.Command1}) {
+        QCOMPARE(accessibleFor(*button)->text(QAccessible::Description), QStringLiteral("Alarm time 7:30"));
+    }
+    QCOMPARE(face()->text(QAccessible::Description), QStringLiteral("The time is 10:08:30. Alarm time 7:30."));
+
+    // The next step brings every alarm button to the new time. (The events that tell a screen reader
+    // of the change reach it only through the desktop's accessibility bus: the system tests listen.)
+    click(form.Command1);
+    click(form.Command2);
+    for (const Button* button : {&form.Command3, &form.Command2, &form.Command1}) {
+        QCOMPARE(accessibleFor(*button)->text(QAccessible::Description), QStringLiteral("Alarm time 8:31"));
+    }
+}
+
+void AccessibilityTest::creditsPicturesSayWhoAndWhatTheyShow()
+{
+    click(host->model().Command4);
+    QWidget* credits = nullptr;
+    QTRY_VERIFY((credits = QApplication::activeWindow()) != nullptr && credits != &host->window());
+    // Each picture by its name, and words its description must hold: the captions and lines drawn in it.
+    const QMap<QString, QStringList> expected{
+        {QStringLiteral("The team"),
+         {QStringLiteral("Ръководител на екипа и художник"), QStringLiteral("Програмист и звуков дизайн")}},
+        {QStringLiteral("Thanks"), {QStringLiteral("Приятно и точно време!")}},
+    };
+    const QList<QLabel*> pictures = credits->findChildren<QLabel*>();
+    QCOMPARE(pictures.size(), 2);
+    QStringList names;
+    for (QLabel* picture : pictures) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture);
+        const QString name = accessible->text(QAccessible::Name);
+        names << name;
+        for (const QString& words : expected.value(name)) {
+            QVERIFY2(accessible->text(QAccessible::Description).contains(words), qPrintable(name + ": " + words));
+        }
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Thanks"), QStringLiteral("The team")}));
 }
 
 } // namespace tiktora

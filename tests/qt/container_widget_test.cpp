@@ -47,7 +47,7 @@ void ContainerWidgetTest::showsTheBackColourWhereThePictureDoesNotCover()
     QFETCH(QPoint, pixel);
     QImage picture(PicturePixels, format);
     picture.fill(fill);
-    ContainerWidget area(nullptr, Back, picture);
+    ContainerWidget area(nullptr, Back, ScaledPicture([picture](int) { return picture; }));
     area.resize(AreaPixels);
 
     QTEST(area.grab().toImage().pixelColor(pixel), "shown");

@@ -93,7 +93,9 @@ void CreditsWindowTest::windowIsFixedWithItsTitleAndIcon()
     QCOMPARE(credits->windowTitle(), QString(70, u' ') + QStringLiteral("Творчески колектив"));
     QVERIFY(credits->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!credits->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(credits->windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    QCOMPARE(credits->windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(96, 96), QSize(128, 128),
+                           QSize(256, 256)}));
     QCOMPARE(credits->font().family(), QStringLiteral("Arial"));
     QCOMPARE(credits->font().pointSizeF(), 12.0);
     QVERIFY(credits->parentWidget() == nullptr);

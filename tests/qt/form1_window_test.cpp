@@ -320,7 +320,9 @@ void Form1WindowTest::windowIsFixedWithACloseButtonOnly()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tiktora"));
-    QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    QCOMPARE(window.windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(96, 96), QSize(128, 128),
+                           QSize(256, 256)}));
 }
 
 void Form1WindowTest::command3StaysAboveTheFrameAndTakesItsClicks()

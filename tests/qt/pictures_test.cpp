@@ -70,7 +70,8 @@ void PicturesTest::readsEverySizeOfAnIcon()
 {
     for (const char* name : {"clock", "warning"}) {
         const QIcon icon = readIcon(name);
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                                                      QSize(96, 96), QSize(128, 128), QSize(256, 256)}));
         for (const QSize& size : icon.availableSizes()) {
             const QImage image = icon.pixmap(size).toImage();
             QCOMPARE(image.size(), size);

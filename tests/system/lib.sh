@@ -120,15 +120,17 @@ start_window_manager() {
 
 # Starts GNOME's Wayland session headless, as Debian's default desktop runs: mutter as the Wayland
 # compositor, which starts Xwayland for X clients; exports the DISPLAY and XAUTHORITY it gives them.
+# A command given as arguments starts the session instead of the list's (one with other monitors).
 start_wayland_session() {
-    local log number
+    local log number command=("$@")
+    # shellcheck disable=SC2207 # the command's words are split as the list writes them
+    [ ${#command[@]} -gt 0 ] || command=($(window_manager_field gnome-wayland 5))
     log=$(mktemp)
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
     unset DISPLAY WAYLAND_DISPLAY
-    # shellcheck disable=SC2046 # the command's words are split as the list writes them
-    setsid $(window_manager_field gnome-wayland 5) >"$log" 2>&1 &
+    setsid "${command[@]}" >"$log" 2>&1 &
     started_pids+=("group:$!")
     wait_until 300 grep -q "Using public X11 display" "$log" || fail "no Xwayland from GNOME's session: $(cat "$log")"
     number=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)

@@ -3,6 +3,8 @@
 
 #include "app/qt/host.h"
 
+#include "alarm/alarm_rule.h"
+
 #include "clock/tick_schedule.h"
 
 #include <QAbstractButton>
@@ -65,6 +67,8 @@ void Form1Host::syncRingTimer()
     } else if (!ringing) {
         ringTimer.stop();
     }
+    // "Stop" ends the call for attention at once; the ring timer stops at the next tick.
+    attention.follow(ringing && isArmed(desktop.model));
 }
 
 void Form1Host::start()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/qt/desktop_session.h"
+#include "ui/x11/ringing_attention.h"
 
 #include <QObject>
 #include <QTimer>
@@ -41,6 +42,7 @@ private:
     void scheduleTick();
 
     DesktopSession desktop;
+    RingingAttention attention{desktop.window};
     QTimer tickTimer;
     QTimer ringTimer;
 };

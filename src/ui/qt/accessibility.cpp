@@ -4,6 +4,7 @@
 #include "ui/qt/accessibility.h"
 
 #include "alarm/alarm_rule.h"
+#include "alarm/alarm_setting.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -27,8 +28,12 @@ QString faceDescription(const Form1& form)
     if (!isArmed(form)) {
         return time;
     }
-    return QStringLiteral("%1. Alarm set for %2 hours %3 minutes.")
-        .arg(time, QString::fromStdString(form.Text5.caption), QString::fromStdString(form.Text6.caption));
+    return QStringLiteral("%1. %2.").arg(time, alarmButtonDescription(form));
+}
+
+QString alarmButtonDescription(const Form1& form)
+{
+    return QStringLiteral("Alarm time %1").arg(QString::fromStdString(alarmTimeShown(form)));
 }
 
 ClockFaceAccessible::ClockFaceAccessible(QWidget* face, const Form1& form) : QAccessibleWidget(face), form(form) {}

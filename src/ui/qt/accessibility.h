@@ -19,6 +19,11 @@ namespace tiktora {
 // armed, the alarm time.
 [[nodiscard]] QString faceDescription(const Form1& form);
 
+// What the alarm buttons ("Alarm" or "Stop", "Alarm hour", "Alarm minutes") tell a screen reader
+// besides their names: the alarm time as the alarm row shows it, so that a user who steps it hears
+// the time it has come to on the button in hand.
+[[nodiscard]] QString alarmButtonDescription(const Form1& form);
+
 // The clock face as assistive tools see it: its description is made from the form when a tool reads
 // it. Kept on the widget, it would change every second, and each change is an event that reaches the
 // accessibility bridge whether or not a tool listens.

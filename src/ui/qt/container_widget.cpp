@@ -8,7 +8,7 @@
 
 namespace tiktora {
 
-ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QImage backPicture)
+ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, ScaledPicture backPicture)
     : QWidget(parent),
       controlPainter(palette()),
       picture(std::move(backPicture))
@@ -18,7 +18,8 @@ ContainerWidget::ContainerWidget(QWidget* parent, const QColor& back, QImage bac
     setPalette(backPalette);
     // An opaque picture is painted over all that it covers, so Qt need not fill the area with the
     // back colour before each repaint; paintEvent fills only what lies beyond the picture.
-    const bool pictureIsOpaque = !picture.isNull() && !picture.hasAlphaChannel();
+    const QImage& shown = picture.at(devicePixelRatioF());
+    const bool pictureIsOpaque = !shown.isNull() && !shown.hasAlphaChannel();
     setAttribute(Qt::WA_OpaquePaintEvent, pictureIsOpaque);
     setAutoFillBackground(!pictureIsOpaque);
 }
@@ -52,15 +53,20 @@ void ContainerWidget::syncWindowless()
 void ContainerWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Smooth scaling keeps the picture soft rather than blocky on a scaled (HiDPI) screen.
+    // Smooth scaling keeps the picture soft rather than blocky where the ratio lies between two of
+    // its drawn scales.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const QImage& shown = picture.at(devicePixelRatioF());
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-        for (const QRect& beyondPicture : event->region().subtracted(picture.rect())) {
+        for (const QRect& beyondPicture : event->region().subtracted(picture.layoutRect())) {
             painter.fillRect(beyondPicture, palette().window());
         }
     }
-    if (!picture.isNull()) {
-        painter.drawImage(event->rect(), picture, event->rect());
+    if (!shown.isNull()) {
+        // The source rectangle is in the picture's own pixels, scale of them to a layout pixel.
+        const qreal scale = shown.devicePixelRatio();
+        const QRectF area(event->rect());
+        painter.drawImage(area, shown, QRectF(area.topLeft() * scale, area.size() * scale));
     }
     for (const PaintedControl& painted : paintedControls) {
         if (painted.shown.visible

@@ -5,21 +5,22 @@
 
 #include "ui/model/controls.h"
 #include "ui/qt/control_painter.h"
+#include "ui/qt/scaled_picture.h"
 
-#include <QImage>
 #include <QWidget>
 #include <vector>
 
 namespace tiktora {
 
 // The client area of a window or a frame: it fills itself with its back colour or picture and
-// paints its windowless controls, the lowest in the control list first.
+// paints its windowless controls, the lowest in the control list first. The picture is painted in
+// its drawing for the device pixel ratio, device pixel for device pixel.
 class ContainerWidget final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ContainerWidget)
 
 public:
-    ContainerWidget(QWidget* parent, const QColor& back, QImage picture = {});
+    ContainerWidget(QWidget* parent, const QColor& back, ScaledPicture picture = {});
 
     // Adds a windowless control beneath all the ones added before: controls come in list order,
     // topmost first.
@@ -40,7 +41,7 @@ private:
     };
 
     ControlPainter controlPainter;
-    QImage picture;
+    ScaledPicture picture;
     std::vector<PaintedControl> paintedControls; // lowest first
 };
 

@@ -91,7 +91,8 @@ Form1Window::Form1Window(const Form1& model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form(model),
       enterPressesButtons(new EnterPressesButtons(this)),
-      client(new ContainerWidget(this, toQColor(form.back, palette()), readFewColourPicture(FacePicture)))
+      client(new ContainerWidget(this, toQColor(form.back, palette()),
+                                 ScaledPicture([](int scale) { return readFewColourPicture(FacePicture, scale); })))
 {
     // Before anything asks for the face's accessible side, which Qt makes and keeps at the first question.
     QAccessible::registerAccessibleInterface(new ClockFaceAccessible(client, form));
@@ -171,6 +172,29 @@ void Form1Window::stackAndOrderWidgets()
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         setTabOrder(widgetOf(focusable[i - 1]), widgetOf(focusable[i]));
     }
+    // The focus starts where the tab order begins, on the first control shown: without this, Qt
+    // gives it to the first widget made, and a first Space or Enter would press whatever that is.
+    const auto first = std::find_if(focusable.begin(), focusable.end(), [](const ControlWidget& each) {
+        const Control& control = modelOf(each);
+        return control.visible && (control.container == nullptr || control.container->visible);
+    });
+    if (first != focusable.end()) {
+        widgetOf(*first)->setFocus();
+    }
+}
+
+void Form1Window::syncAlarmDescriptions()
+{
+    const QString description = alarmButtonDescription(form);
+    if (description == shownAlarmDescription) {
+        return;
+    }
+    shownAlarmDescription = description;
+    // Each new description reaches a screen reader as a description-changed event, which it
+    // follows on the button in hand.
+    for (const Button* alarmButton : {&form.Command3, &form.Command2, &form.Command1}) {
+        widgetFor(*alarmButton)->setAccessibleDescription(description);
+    }
 }
 
 void Form1Window::sync()
@@ -186,6 +210,7 @@ void Form1Window::sync()
     for (const auto& [frame, frameWidget] : frames) {
         frameWidget->syncWindowless();
     }
+    syncAlarmDescriptions();
 }
 
 void Form1Window::syncWidget(ControlWidget& controlWidget)

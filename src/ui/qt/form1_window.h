@@ -5,6 +5,7 @@
 
 #include "ui/model/form1.h"
 
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <unordered_map>
@@ -63,6 +64,7 @@ private:
     template <class Kind, class Widget> void addWidget(const Kind* control, Widget* widget, std::string text = {});
     [[nodiscard]] ContainerWidget* containerOf(const Control& control) const;
     void stackAndOrderWidgets();
+    void syncAlarmDescriptions();
     static void syncWidget(ControlWidget& controlWidget);
 
     const Form1& form;
@@ -71,6 +73,7 @@ private:
     std::unordered_map<const Frame*, ContainerWidget*> frames;
     std::unordered_map<const Button*, QPushButton*> buttons;
     std::vector<ControlWidget> controlWidgets; // in control list order
+    QString shownAlarmDescription;             // what the alarm buttons were last described with
 };
 
 } // namespace tiktora

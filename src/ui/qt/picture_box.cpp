@@ -3,10 +3,9 @@
 
 #include "ui/qt/picture_box.h"
 
+#include "ui/qt/picture_texts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
-
-#include <QLabel>
 
 namespace tiktora {
 
@@ -14,10 +13,33 @@ namespace {
 constexpr int StandardBorderPixels = 2;
 } // namespace
 
+PictureBoxLabel::PictureBoxLabel(std::string_view image, QWidget* parent)
+    : QLabel(parent),
+      picture([image](int scale) { return readPicture(image, scale); })
+{
+    showPictureForRatio();
+}
+
+void PictureBoxLabel::paintEvent(QPaintEvent* event)
+{
+    showPictureForRatio();
+    QLabel::paintEvent(event);
+}
+
+void PictureBoxLabel::showPictureForRatio()
+{
+    const QImage& image = picture.at(devicePixelRatioF());
+    if (pixmap().devicePixelRatio() != image.devicePixelRatio() || pixmap().isNull()) {
+        setPixmap(QPixmap::fromImage(image));
+    }
+}
+
 QLabel* createPictureBox(const PictureBox& pictureBox, QWidget* parent)
 {
-    auto* widget = new QLabel(parent);
-    widget->setPixmap(readPicture(pictureBox.image));
+    auto* widget = new PictureBoxLabel(pictureBox.image, parent);
+    const PictureText text = pictureTextFor(pictureBox.image);
+    widget->setAccessibleName(text.name);
+    widget->setAccessibleDescription(text.description);
     if (pictureBox.border == PictureBox::Border::Standard) {
         widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget->setLineWidth(StandardBorderPixels);
