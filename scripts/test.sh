@@ -24,7 +24,12 @@ cmake --build build-test -j "$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKTORA_WERROR=ON -DTIKTORA_SANITIZE=ON \
     -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build build-sanitize -j "$(nproc)"
-# Any finding of the sanitizers fails its test, with the stack that led to it.
-export UBSAN_OPTIONS=print_stacktrace=1
+# Any finding of the sanitizers fails its test, with the stack that led to it. The sanitizers do not
+# follow the blocks of thread-local storage that glibc hands out to libraries loaded at run time
+# (__tls_get_addr): with Debian 12's glibc, LeakSanitizer's leak check at exit then reads a block's
+# bounds as garbage and crashes ("Tracer caught signal 11") once the Qt tests have loaded enough of
+# Qt's plugins. Left alone, they no longer crash it, and a leak is still reported (tried with a
+# program that leaks on purpose).
+export UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=intercept_tls_get_addr=0
 cd build-sanitize
 exec ctest --output-on-failure --timeout 600 --label-exclude 'install|lint' --exclude-regex '^system\.'
