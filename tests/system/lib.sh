@@ -409,11 +409,6 @@ stop_sound_server() {
     wait_until 50 sh -c '! pactl info' || fail "$sound_server is still there"
 }
 
-# How many streams the program plays on the sound server.
-sound_streams() {
-    pactl list sink-inputs | grep -c "application.process.id = \"$tiktora_pid\"" || true
-}
-
 # Notes in file $1, as wall-clock seconds, each moment the sound server starts playing a stream, as
 # its notice of a new stream reaches a client that asked for them. Asking for notices changes
 # nothing in how the server plays.
