@@ -211,6 +211,10 @@ void SampleCachePlayer::toneOnServer()
 
 void SampleCachePlayer::playNow()
 {
+    // A beep that waited for the first connection may come due after the clock has let it go.
+    if (context == nullptr) {
+        return;
+    }
     // An invalid volume leaves it to the server: the level the user set for event sounds.
     if (pa_operation* asked = pa_context_play_sample_with_proplist(context, SampleName, nullptr, PA_VOLUME_INVALID,
                                                                    beepProperties.get(), nullptr, nullptr)) {
