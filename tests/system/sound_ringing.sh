@@ -31,7 +31,11 @@ ring_ten_steps_and_stop() {
         [ "$SECONDS" -lt "$deadline" ] || fail "ten ring steps did not come within 3 s"
         sleep 0.01
     done
-    sleep 0.1 # so that the tenth ring step's tone has ended when "Stop" beeps
+    # "Stop" beeps about halfway to the next ring step: after the tenth step's tone, 100 ms long, has
+    # ended even where the server starts it a quantum (21 ms under PipeWire) late, and before the
+    # next step. Clicked 100 ms after the move was seen, "Stop" came 113 ms after the step and its
+    # tone was once heard run into the step's.
+    sleep 0.13
     click_noted "$1.asked"
     cat "$1.moves" >>"$1.asked"
     local steps
