@@ -37,17 +37,11 @@ pass "apt-get installs $(basename "$deb") with its dependencies"
 # Started as a launcher that follows the desktop entry's StartupNotify starts it, with a start-up id:
 # once its window is shown, the clock must send the end of its start-up (a _NET_STARTUP_INFO message
 # to the root window), or the launcher's busy cursor would stay until it times out. xev on the root
-# window sees such messages; a root property set until xev reports it shows that xev listens.
+# window sees such messages.
 start_x_server
 start_window_manager
 root_events="$scratch_dir/root-events"
-xev -root -event property >"$root_events" &
-started_pids+=("$!")
-xev_listens() {
-    xprop -root -f _TIKTORA_TEST 8s -set _TIKTORA_TEST listening
-    grep -q _TIKTORA_TEST "$root_events"
-}
-wait_until 100 xev_listens || fail "xev does not report the root window's events"
+watch_root_events "$root_events"
 start_tiktora DESKTOP_STARTUP_ID="tiktora-install-test-$$_TIME0"
 pass "the installed clock opens its window"
 wait_until 50 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$root_events" \
