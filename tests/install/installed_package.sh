@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package that build_deb.sh made, installed on this machine with apt-get as a user
-# installs it, the installed clock started on Xvfb and left to tick, closed, and the package purged
+# installs it, the installed clock started on Xvfb and left to tick, closed, the package's own test
+# of the installed clock (debian/tests) run by autopkgtest as Debian runs it, and the package purged
 # again: nothing of it may be left behind. It installs for real, so it needs root (or sudo without
 # a password), and it will not replace a tiktora installed here already: it skips instead.
-# Usage: installed_package.sh OUTPUT_DIR
-output_dir=${1:?usage: $0 OUTPUT_DIR}
+# Usage: installed_package.sh OUTPUT_DIR SOURCE_DIR
+output_dir=${1:?usage: $0 OUTPUT_DIR SOURCE_DIR}
+source_dir=${2:?usage: $0 OUTPUT_DIR SOURCE_DIR}
 source "$(dirname "$0")/../system/lib.sh" /usr/bin/tiktora
 
 skipped=77
@@ -51,6 +53,16 @@ wait_for_ticking_title
 pass "the installed clock ticks: $(window_title | sed 's/^ *//')"
 wmctrl -i -c "$window_id"
 expect_clean_exit "closing the installed clock's window"
+
+# autopkgtest on this machine (its null testbed), with the .deb and a copy of the source tree that
+# holds only the files git tracks: the package's test runs in that tree, which it copies once more.
+source_copy="$scratch_dir/source"
+"$source_dir/scripts/copy-source.sh" "$source_copy"
+"${as_root[@]}" autopkgtest "$deb" "$source_copy/" -- null >"$scratch_dir/autopkgtest.log" 2>&1 \
+    || fail "autopkgtest: $(tail -n 40 "$scratch_dir/autopkgtest.log")"
+summary=$(grep -E '^installed-clock +' "$scratch_dir/autopkgtest.log")
+[[ $summary == *PASS* ]] || fail "autopkgtest: $summary"
+pass "autopkgtest $(basename "$deb") $source_copy/ -- null: $(tr -s ' ' <<<"$summary")"
 
 mapfile -t package_files < <(dpkg-query -L tiktora | while read -r path; do [ -f "$path" ] && echo "$path"; done)
 [ ${#package_files[@]} -gt 0 ] || fail "dpkg-query lists no file of tiktora"
