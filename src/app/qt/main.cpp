@@ -8,6 +8,7 @@
 #include "app/qt/image_transfer.h"
 #include "app/qt/session_name.h"
 #include "app/qt/start_messages.h"
+#include "app/qt/startup_notification.h"
 #include "ui/qt/fonts.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const tiktora::StartupNotification startup;
     const auto application = createApplication(argc, argv);
     if (const auto refused = commandLine.refuseLeftovers(QApplication::arguments())) {
         return *refused;
@@ -64,10 +66,12 @@ int main(int argc, char* argv[])
 
     tiktora::SessionName sessionName;
     if (sessionName.claim() == tiktora::SessionName::Claim::RunningClockAsked) {
+        startup.end();
         return 0;
     }
     tiktora::Form1Host host;
     QObject::connect(&sessionName, &tiktora::SessionName::startedAgain, &host, &tiktora::Form1Host::comeForward);
+    QObject::connect(&host.window(), &tiktora::Form1Window::closing, &sessionName, &tiktora::SessionName::release);
     host.start();
     return QApplication::exec();
 }

@@ -46,6 +46,15 @@ SessionName::Claim SessionName::claim()
     return askRunningClock(bus) ? Claim::RunningClockAsked : Claim::RunsAlone;
 }
 
+void SessionName::release()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        bus.interface()->unregisterService(BusName);
+        bus.unregisterObject(ObjectPath);
+    }
+}
+
 void SessionName::Activate(const QVariantMap& /*platformData*/)
 {
     emit startedAgain();

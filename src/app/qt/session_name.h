@@ -31,6 +31,10 @@ public:
     // but does not answer (it ended meanwhile) is left alone, and this one runs without the name.
     [[nodiscard]] Claim claim();
 
+    // Gives the name up: the main window has closed, and a later start runs a clock of its own while
+    // this program waits for its credits window to close.
+    void release();
+
 signals:
     // Another start of the program asked this clock to come forward.
     void startedAgain();
