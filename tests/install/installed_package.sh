@@ -56,11 +56,15 @@ expect_clean_exit "closing the installed clock's window"
 
 # autopkgtest on this machine (its null testbed), with the .deb and a copy of the source tree that
 # holds only the files git tracks: the package's test runs in that tree, which it copies once more.
+# apt reads the archive that autopkgtest makes of the .deb as the user _apt, so autopkgtest keeps its
+# files where _apt may enter: the scratch directory lets others pass, not list.
 source_copy="$scratch_dir/source"
 "$source_dir/scripts/copy-source.sh" "$source_copy"
-"${as_root[@]}" autopkgtest "$deb" "$source_copy/" -- null >"$scratch_dir/autopkgtest.log" 2>&1 \
-    || fail "autopkgtest: $(tail -n 40 "$scratch_dir/autopkgtest.log")"
-summary=$(grep -E '^installed-clock +' "$scratch_dir/autopkgtest.log")
+chmod 711 "$scratch_dir"
+mkdir -m 755 "$scratch_dir/autopkgtest"
+"${as_root[@]}" env TMPDIR="$scratch_dir/autopkgtest" autopkgtest "$deb" "$source_copy/" -- null \
+    >"$scratch_dir/autopkgtest.log" 2>&1 || fail "autopkgtest: $(tail -n 40 "$scratch_dir/autopkgtest.log")"
+summary=$(grep -E '^installed-clock +' "$scratch_dir/autopkgtest.log" | tail -n 1)
 [[ $summary == *PASS* ]] || fail "autopkgtest: $summary"
 pass "autopkgtest $(basename "$deb") $source_copy/ -- null: $(tr -s ' ' <<<"$summary")"
 
