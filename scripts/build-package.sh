@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package from debian/ with `dpkg-buildpackage -us -uc -b`, in a copy of the files
-# git tracks (or would track) so that the work tree stays clean. dpkg-buildpackage leaves the .deb,
+# git tracks or would track (scripts/copy-source.sh), so that the work tree stays clean. dpkg-buildpackage leaves the .deb,
 # the .changes and the .buildinfo beside the copy, in OUTPUT_DIR, which is made afresh; the copy is
 # removed once the build has passed. Further options go to dpkg-buildpackage (-Pnocheck, say), and
 # DEB_BUILD_OPTIONS is read as dpkg-buildpackage reads it.
@@ -16,10 +16,6 @@ cd "$(dirname "$0")/.."
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 copy="$output_dir/tiktora-$version"
 rm -rf "$output_dir"
-mkdir -p "$copy"
-# A tracked file deleted in the work tree is left out, as a commit of the work tree would leave it.
-git ls-files -z --cached --others --exclude-standard \
-    | tar --null --files-from=- --ignore-failed-read --create --file=- \
-    | tar --extract --file=- --directory="$copy"
+scripts/copy-source.sh "$copy"
 (cd "$copy" && dpkg-buildpackage -us -uc -b "$@")
 rm -rf "$copy"

@@ -14,7 +14,7 @@ set -euo pipefail
 # Building and running: the compiler and make, CMake, Qt and the libraries the program links, and the
 # fonts that "MS Sans Serif" and "Arial" resolve to, with Cyrillic.
 run_packages=(
-    cmake g++ make pkg-config qt6-base-dev libpulse-dev libgl-dev libxcb1-dev
+    cmake g++ make pkg-config qt6-base-dev libpulse-dev libxcb1-dev libxcb-icccm4-dev
     fonts-dejavu-core fonts-liberation2
 )
 
@@ -38,6 +38,7 @@ test_packages=(
     # source checks, and the checks of the install tree and the Debian package
     clang-format clang-tidy reuse python3-debian desktop-file-utils appstream man-db file lintian
     devscripts
+    autopkgtest # the package's own test of the installed clock (debian/tests)
 )
 
 list_only=false

@@ -12,6 +12,8 @@ profile_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly profile_dir
 # shellcheck source=../../tests/system/lib.sh
 source "$profile_dir/../../tests/system/lib.sh" "$build_dir/tiktora"
+# A session bus of the profile's own, as a desktop has one: the clock holds its name there.
+start_session_bus
 
 # Fails unless every program given is built.
 require_built() {

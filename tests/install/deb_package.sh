@@ -29,8 +29,8 @@ pass "every file belongs to root/root"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 depended_on=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libxcb1 \
-    fonts-dejavu-core fonts-liberation2; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libpulse0 libxcb1 \
+    libxcb-icccm4 fonts-dejavu-core fonts-liberation2; do
     grep -qx -- "$package" <<<"$depended_on" || fail "Depends does not name $package: $depends"
 done
 pass "Depends: $depends"

@@ -20,25 +20,6 @@ echo "window manager: $window_manager on $DISPLAY"
 fake_settable_time "2026-12-12 09:45:00"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
-frame_is_at() {
-    [ "$(frame_origin)" = "$1" ]
-}
-
-# Window ids from bottom to top, as the window manager stacks its clients.
-stacking_order() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
-        echo $((id))
-    done
-}
-
-# Whether window $1 stands above window $2.
-stands_above() {
-    local order
-    order=$(stacking_order)
-    [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
-}
-
 # The functions and decorations fields of the window's Motif hints, as "functions decorations".
 motif_fields() {
     xprop -id "$window_id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g' | awk '{print $2, $3}'

@@ -15,6 +15,11 @@ started_pids=()
 # window managers keep their settings there, not in the user's own configuration.
 scratch_dir=$(mktemp -d)
 export TMPDIR=$scratch_dir XDG_CONFIG_HOME=$scratch_dir/config
+# The program meets the session bus that a test starts for it (start_session_bus), and none until
+# then: on the user's own desktop, a clock running there would take the tests' clocks for second
+# starts of its own and end them. With no session bus each start runs a clock of its own, as it
+# does on a desktop without one; tests/system/single_clock.sh covers a session with a bus.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch_dir/no-session-bus
 
 # Stops process group $1 and waits until none of its processes is left, killing any that is still
 # there after 5 s. Waiting for the leader is not enough: a window manager that a crash handler
@@ -84,6 +89,18 @@ start_x_server() {
     export DISPLAY=":$(head -n 1 "$number_file")"
     rm -f "$number_file"
     wait_until 100 xprop -root -len 0 _NET_SUPPORTED || fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Starts a session bus of the test's own, as a desktop session has one, for the programs started
+# after it.
+start_session_bus() {
+    local address_file
+    address_file=$(mktemp)
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>/dev/null &
+    started_pids+=($!)
+    wait_until 100 test -s "$address_file" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 window_managers_list="$(dirname "${BASH_SOURCE[0]}")/window-managers"
@@ -192,6 +209,25 @@ wait_for_ticking_title() {
     wait_until 50 title_differs_from "$first" || fail "title stopped at '$first'"
 }
 
+# Notes the root window's events in file $1 from now on: its property changes, and those of the
+# further kinds given as xev's -event names (substructure: the top-level windows shown). Returns once
+# xev is seen to listen: a root property set until xev reports the change.
+watch_root_events() {
+    local file=$1 masks=(-event property) mask
+    shift
+    for mask in "$@"; do
+        masks+=(-event "$mask")
+    done
+    xev -root "${masks[@]}" >"$file" &
+    started_pids+=("$!")
+    wait_until 100 root_events_noted "$file" || fail "xev does not report the root window's events"
+}
+
+root_events_noted() {
+    xprop -root -f _TIKTORA_TEST 8s -set _TIKTORA_TEST listening
+    grep -q _TIKTORA_TEST "$1"
+}
+
 # Whether a started process has ended: gone, or a zombie its parent has not waited for yet.
 has_ended() {
     local state
@@ -259,6 +295,25 @@ frame_origin() {
     local left top
     read -r left top _ <<<"$(frame_edges "$@")"
     echo "$left $top"
+}
+
+# Window ids from bottom to top, as the window manager stacks its clients.
+stacking_order() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+        echo $((id))
+    done
+}
+
+# Whether window $1 stands above window $2.
+stands_above() {
+    local order
+    order=$(stacking_order)
+    [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
+}
+
+frame_is_at() {
+    [ "$(frame_origin)" = "$1" ]
 }
 
 # The libfaketime library that LD_PRELOAD loads.

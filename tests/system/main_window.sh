@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program under Xvfb with openbox: placed at the top-left corner, kept above other
-# windows, ticking in its title, minimised by "_", ended with status 0 by closing it.
+# windows, named for its desktop entry, ticking in its title, minimised by "_", ended with status 0
+# by closing it.
 source "$(dirname "$0")/lib.sh"
 
 start_x_server
@@ -21,6 +22,16 @@ pass "outer frame at the top-left corner"
 
 xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not kept above other windows"
 pass "_NET_WM_STATE_ABOVE set"
+
+# The window names its desktop entry as KDE and GNOME read it, so that a task bar need not guess the
+# entry from WM_CLASS.
+entries_dir="$(dirname "$0")/../../packaging"
+for property in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+    named=$(xprop -id "$window_id" "$property")
+    [[ $named =~ ^$property\(UTF8_STRING\)\ =\ \"([^\"]+)\"$ ]] && [ -f "$entries_dir/${BASH_REMATCH[1]}.desktop" ] \
+        || fail "$property does not name the program's desktop entry: $named"
+    pass "$named"
+done
 
 wait_for_ticking_title
 pass "title ticks: '$(window_title)'"

@@ -13,13 +13,7 @@ reader="$(dirname "$0")/screen_reader.py"
 
 # A session bus of the test's own, and the accessibility bus on it, as a desktop session starts them.
 start_accessibility_bus() {
-    local address_file
-    address_file=$(mktemp)
-    dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>/dev/null &
-    started_pids+=($!)
-    wait_until 100 test -s "$address_file" || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
-    export DBUS_SESSION_BUS_ADDRESS
+    start_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
     started_pids+=($!)
     wait_until 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

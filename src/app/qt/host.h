@@ -5,6 +5,7 @@
 
 #include "app/qt/desktop_session.h"
 #include "ui/x11/ringing_attention.h"
+#include "ui/x11/window_recall.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,6 +24,10 @@ public:
 
     // Loads the session and shows the window; the first tick follows at the next second.
     void start();
+
+    // The program was started again while this clock runs: the window comes back from minimised
+    // and to the front; the clock and its alarm go on as they were.
+    void comeForward() { recall.recall(); }
 
     [[nodiscard]] const Form1& model() const { return desktop.model; }
     [[nodiscard]] Form1Window& window() { return desktop.window; }
@@ -43,6 +48,7 @@ private:
 
     DesktopSession desktop;
     RingingAttention attention{desktop.window};
+    WindowRecall recall{desktop.frame};
     QTimer tickTimer;
     QTimer ringTimer;
 };

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/qt/command_line.h"
 #include "app/qt/display_check.h"
 #include "app/qt/display_loss.h"
 #include "app/qt/host.h"
 #include "app/qt/image_transfer.h"
+#include "app/qt/session_name.h"
 #include "app/qt/start_messages.h"
+#include "app/qt/startup_notification.h"
 #include "ui/qt/fonts.h"
 
 #include <QApplication>
@@ -14,17 +17,36 @@
 
 namespace {
 
-// Qt's application, created while the messages that its start gives are guarded.
+// Qt's application, created while the messages that its start gives are guarded. Qt takes its own
+// options out of the arguments.
 std::unique_ptr<QApplication> createApplication(int& argc, char* argv[])
 {
     const tiktora::StartMessages guard;
     return std::make_unique<QApplication>(argc, argv);
 }
 
+QStringList givenArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]); // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QApplication::setApplicationName(QStringLiteral("tiktora"));
+    QApplication::setApplicationVersion(QStringLiteral(TIKTORA_VERSION));
+    tiktora::CommandLine commandLine;
+    const QStringList arguments = givenArguments(argc, argv);
+    if (const auto answered = commandLine.answer(arguments)) {
+        return *answered;
+    }
+    commandLine.followQtChoices(arguments);
+
     tiktora::chooseWindowingPlatform();
     tiktora::sendPixelsInRequests();
     if (const auto problem = tiktora::displayProblem()) {
@@ -32,14 +54,24 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The clock takes no command line: Qt sees only the program's name.
-    int qtArgumentCount = argc > 0 ? 1 : 0;
-    const auto application = createApplication(qtArgumentCount, argv);
+    const tiktora::StartupNotification startup;
+    const auto application = createApplication(argc, argv);
+    if (const auto refused = commandLine.refuseLeftovers(QApplication::arguments())) {
+        return *refused;
+    }
     const tiktora::DisplayLossExit displayLossExit;
-    QApplication::setApplicationName(QStringLiteral("tiktora"));
+    // The window names its desktop entry (tiktora.desktop), so that docks and task bars match the two.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tiktora"));
     tiktora::substituteFontFamilies();
 
+    tiktora::SessionName sessionName;
+    if (sessionName.claim() == tiktora::SessionName::Claim::RunningClockAsked) {
+        startup.end();
+        return 0;
+    }
     tiktora::Form1Host host;
+    QObject::connect(&sessionName, &tiktora::SessionName::startedAgain, &host, &tiktora::Form1Host::comeForward);
+    QObject::connect(&host.window(), &tiktora::Form1Window::closing, &sessionName, &tiktora::SessionName::release);
     host.start();
     return QApplication::exec();
 }

@@ -16,7 +16,8 @@ QtWindowFrame::QtWindowFrame(QWidget& framed, WindowPlacement::SteadyClock stead
       placement(framed, std::move(steadyClock)),
       restorer(framed),
       minimisable(framed),
-      quiet(framed)
+      quiet(framed),
+      desktopEntry(framed)
 {
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/seams/window_frame.h"
+#include "ui/x11/desktop_entry_name.h"
 #include "ui/x11/minimisable_window.h"
 #include "ui/x11/quiet_properties.h"
 #include "ui/x11/window_placement.h"
@@ -24,12 +25,16 @@ public:
     [[nodiscard]] TwipsPoint windowPosition() override;
     void moveWindow(TwipsPoint position) override;
 
+    // Whether the window manager keeps the window minimised now (asked of the X server).
+    [[nodiscard]] bool isMinimised() const { return restorer.isMinimised(); }
+
 private:
     QWidget& window;
     WindowPlacement placement;
     WindowRestorer restorer;
     MinimisableWindow minimisable;
     QuietProperties quiet;
+    DesktopEntryName desktopEntry;
 };
 
 } // namespace tiktora

@@ -8,16 +8,32 @@
 #include <QAccessible>
 #include <QWidget>
 #include <cstdint>
-#include <vector>
+#include <xcb/xcb_icccm.h>
 
 namespace tiktora {
 
 namespace {
 
-constexpr std::uint32_t UrgencyHint = 1U << 8; // WM_HINTS flag (ICCCM)
-constexpr std::size_t HintItems = 9;           // the items of WM_HINTS, the flags first
-constexpr std::uint32_t RemoveState = 0;       // _NET_WM_STATE's actions (EWMH)
+constexpr std::uint32_t RemoveState = 0; // _NET_WM_STATE's actions (EWMH)
 constexpr std::uint32_t AddState = 1;
+
+// Sets or clears the urgency flag of the window's WM_HINTS and keeps the rest of what Qt wrote there
+// (the input model, the initial state). Sent with the next flush.
+void setUrgency(const X11Window& native, bool urgent)
+{
+    xcb_connection_t* x11 = native.connection();
+    xcb_icccm_wm_hints_t hints{};
+    if (xcb_icccm_get_wm_hints_reply(x11, xcb_icccm_get_wm_hints(x11, native.id()), &hints, nullptr) == 0) {
+        hints = {}; // the window has none yet
+    }
+    if (urgent) {
+        xcb_icccm_wm_hints_set_urgency(&hints);
+    } else {
+        constexpr std::int32_t UrgencyFlag = XCB_ICCCM_WM_HINT_X_URGENCY; // xcb_icccm_wm_hints_t's type
+        hints.flags &= ~UrgencyFlag;
+    }
+    xcb_icccm_set_wm_hints(x11, native.id(), &hints);
+}
 
 } // namespace
 
@@ -40,10 +56,7 @@ void RingingAttention::askForAttention(bool asking) const
     if (!native) {
         return; // off X11 the window manager takes no such request
     }
-    std::vector<std::uint32_t> hints = native->property("WM_HINTS");
-    hints.resize(HintItems);
-    hints[0] = asking ? hints[0] | UrgencyHint : hints[0] & ~UrgencyHint;
-    native->setProperty("WM_HINTS", hints);
+    setUrgency(*native, asking); // sent with the window manager's request below
     native->sendToWindowManager("_NET_WM_STATE",
                                 {asking ? AddState : RemoveState, native->atom("_NET_WM_STATE_DEMANDS_ATTENTION"), 0,
                                  X11Window::OnUsersBehalf, 0});

@@ -26,11 +26,11 @@ public:
 
     void minimise();
     void restore();
+    [[nodiscard]] bool isMinimised() const;
 
 private:
     enum class Request { ClearHidden, Map, Activate };
 
-    [[nodiscard]] bool isMinimised() const;
     void ask(Request request);
 
     QWidget& window;

@@ -130,6 +130,13 @@ void X11Window::setProperty(std::string_view name, const std::vector<std::uint32
     xcb_flush(x11);
 }
 
+void X11Window::setText(std::string_view name, std::string_view text) const
+{
+    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, native, atom(name), atom("UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(text.size()), text.data());
+    xcb_flush(x11);
+}
+
 std::uint32_t X11Window::eventMask() const
 {
     const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> reply(

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::vector<std::uint32_t> property(std::string_view name) const;
     // Sets a property whose type is the atom of the same name, as the Motif hints' is.
     void setProperty(std::string_view name, const std::vector<std::uint32_t>& items) const;
+    // Sets a property to a text in UTF-8 (type UTF8_STRING).
+    void setText(std::string_view name, std::string_view text) const;
 
     // The events this program has selected on the window (asked of the server, a round trip), and a
     // new selection (sent with the next flush).
