@@ -18,10 +18,11 @@ using Delays = std::vector<Clock::duration>;
 
 const Clock::time_point Start{std::chrono::hours{1}};
 
-void expectDecision(BeepRouting::Decision decision, Route route, bool connect)
+void expectDecision(BeepRouting::Decision decision, Route route, bool connect, Clock::duration after = 0ms)
 {
     EXPECT_EQ(decision.route, route);
     EXPECT_EQ(decision.connect, connect);
+    EXPECT_EQ(decision.after, after);
 }
 
 TEST(BeepRouting, BeepsAskedForWhileTheFirstConnectionIsMadeArePlayedAsFarApartAsTheyWereAsked)
@@ -32,8 +33,24 @@ TEST(BeepRouting, BeepsAskedForWhileTheFirstConnectionIsMadeArePlayedAsFarApartA
     expectDecision(routing.ask(Start + 350ms), Route::Wait, false);
 
     EXPECT_EQ(routing.ready(Start + 400ms), (Delays{0ms, 150ms, 350ms}));
-    expectDecision(routing.ask(Start + 500ms), Route::Play, false);
+    expectDecision(routing.ask(Start + 500ms), Route::Play, false, 400ms);
     EXPECT_EQ(routing.ready(Start + 600ms), Delays{}) << "a beep already played is played again";
+}
+
+// The first beep waited 100 ms for the connection; a second asked for 150 ms after it, once the
+// connection is ready, is played 150 ms after the first, not 50 ms after it, and so on while the
+// beeps follow close on each other (a ringing's steps 200 ms apart). A pause of a second lets the
+// next beep play at once.
+TEST(BeepRouting, BeepsThatFollowCloseOnOnesThatWaitedKeepTheirDistance)
+{
+    BeepRouting routing;
+    routing.ask(Start);
+    EXPECT_EQ(routing.ready(Start + 100ms), Delays{0ms});
+    expectDecision(routing.ask(Start + 150ms), Route::Play, false, 100ms);
+    expectDecision(routing.ask(Start + 350ms), Route::Play, false, 100ms);
+    expectDecision(routing.ask(Start + 1349ms), Route::Play, false, 100ms);
+    expectDecision(routing.ask(Start + 2349ms), Route::Play, false, 0ms);
+    expectDecision(routing.ask(Start + 2449ms), Route::Play, false, 0ms);
 }
 
 TEST(BeepRouting, ABeepThatWaitedLongerThanItIsWorthIsNotPlayed)
@@ -72,7 +89,7 @@ TEST(BeepRouting, ALostServerSendsBeepsToTheBellUntilANewConnectionIsReady)
         routing.lost(); // that attempt failed too
         expectDecision(routing.ask(Start + 600ms), Route::Bell, true);
         EXPECT_EQ(routing.ready(Start + 610ms), Delays{}) << "a beep that rang the bell is played again";
-        expectDecision(routing.ask(Start + 800ms), Route::Play, false);
+        expectDecision(routing.ask(Start + 800ms), Route::Play, false, 0ms);
     }
 }
 

@@ -11,7 +11,7 @@ BeepRouting::Decision BeepRouting::ask(Clock::time_point at)
 {
     switch (state) {
     case State::Ready:
-        return {Route::Play, false};
+        return {Route::Play, false, keepPace(at)};
     case State::Unconnected:
         state = State::FirstConnecting;
         waiting.push_back(at);
@@ -38,14 +38,28 @@ std::vector<BeepRouting::Clock::duration> BeepRouting::ready(Clock::time_point n
     for (const Clock::time_point asked : waiting) {
         delays.push_back(asked - waiting.front());
     }
+    if (!waiting.empty()) {
+        lastAsked = waiting.back();
+        behind = now - waiting.front();
+    }
     waiting.clear();
     return delays;
+}
+
+BeepRouting::Clock::duration BeepRouting::keepPace(Clock::time_point at)
+{
+    if (at - lastAsked >= PauseThatCatchesUp) {
+        behind = Clock::duration::zero();
+    }
+    lastAsked = at;
+    return behind;
 }
 
 void BeepRouting::lost()
 {
     state = State::Lost;
     waiting.clear();
+    behind = Clock::duration::zero();
 }
 
 void BeepRouting::dropStale(Clock::time_point now)

@@ -10,7 +10,7 @@
 
 namespace tiktora {
 
-// The sound module's output: the beep as an event sound of the desktop's sound server.
+// The sound module's output: the beep as an alarm sound of the desktop's sound server.
 class ServerToneOutput final : public QObject, public ToneOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TIKTORA_TONE_OUTPUT_IID)
