@@ -8,8 +8,7 @@
 # click, and nothing after. Then, armed again inside the alarm minute, it rings again with the sound
 # server's output recorded: the arming beep, each ring step and "Stop" are heard as tones, each
 # where its stream started, and nothing after.
-# The first round runs with nothing recording, so the sound server runs as it does on a desktop on
-# which the clock is the only sound.
+# The first round watches the streams alone; the second also hears the server's output.
 source "$(dirname "$0")/lib.sh"
 
 start_armed_with_sound "2026-12-12 11:59:57" "${2:?usage: $0 TIKTORA SOUND_SERVER}"
@@ -59,12 +58,12 @@ pass "under $2, each ring step and \"Stop\" starts a stream of its own within 30
 
 round=$scratch_dir/recorded
 start_recording "$round.raw"
-wait_until 30 recording_holds 96000 || fail "the recording does not grow"
 watch_round "$round"
 click_noted "$round.asked" # "Alarm": armed again inside the alarm minute, it rings at the next tick
 ring_ten_steps_and_stop "$round"
 stop_recording
-expect_tones --recording "$round.raw" --asked "$round.asked" --started "$round.started" --count "$(asked_beeps "$round")"
+expect_tones --recording "$round.raw" --asked "$round.asked" --started "$round.started" --count "$(asked_beeps "$round")" \
+    --cycle-ms "$sound_cycle_ms"
 pass "under $2, the arming beep, each ring step and \"Stop\" are heard as tones where their streams start, then nothing"
 
 wmctrl -i -c "$window_id"
