@@ -32,10 +32,11 @@ for setting in muted silent; do
     start_armed
     wait_until 100 title_shows 11:59:59 || fail "the clock did not reach 11:59:59"
     start_recording "$scratch_dir/$setting.raw"
+    start_watching_moves "$scratch_dir/$setting.moves"
     wait_until 100 title_shows 12:00:02 || fail "the clock did not reach 12:00:02"
     stop_recording
     # Ten ring steps 200 ms apart fill 1.8 s from the first; the eleventh comes at 2 s.
-    expect_tones --recording "$scratch_dir/$setting.raw" --within-ms 1950 --count 10
+    expect_tones --recording "$scratch_dir/$setting.raw" --within-ms 1950 --count 10 --asked "$scratch_dir/$setting.moves"
     pass "under $2, with the system sounds $setting, the ringing's first two seconds are heard as ten tones"
     close_clock
 done
@@ -61,7 +62,7 @@ stop_recording 1
 expect_tones --recording "$scratch_dir/own.raw" --count 0
 "$stream_restore" read | sed 's/^/the server keeps: /'
 if [ "$sound_server" = pipewire ]; then
-    grep alarm "$XDG_STATE_HOME/wireplumber/restore-stream" | sed 's/^/WirePlumber keeps: /'
+    sed -n 's/^Output.*media\.role/WirePlumber keeps: &/p' "$XDG_STATE_HOME/wireplumber/restore-stream"
 fi
 pass "under $2, with the clock's own beep muted while it rang, its next ten beeps are not heard"
 close_clock

@@ -208,6 +208,14 @@ def main():
         if onsets and len(onsets) == len(started):
             print("each tone after its stream's start, the earliest at 0 (ms): "
                   + " ".join(f"{late:.1f}" for late in placement(onsets, started)))
+            if asked:
+                offset = statistics.median(start - onset for start, onset in zip(started, onsets))
+                print("each tone from its asking, the recording placed by the streams' starts (ms): "
+                      + " ".join(f"{onset + offset - nearest(asked, start):+.1f}" for onset, start in zip(onsets, started)))
+    elif onsets and asked:
+        steps = sorted(asked)
+        print("each tone from the first against each asking from the first (ms): "
+              + " ".join(f"{(onset - onsets[0]) - (step - steps[0]):+.1f}" for onset, step in zip(onsets, steps)))
     for problem in problems(onsets, asked, started, arguments):
         print(f"FAIL: {problem}", file=sys.stderr)
         failed = True
