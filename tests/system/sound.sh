@@ -50,7 +50,7 @@ beep_properties() {
 }
 wait_until 100 beep_properties || fail "no beep's stream seen while the alarm rings"
 for property in 'application.name = "Tiktora"' 'application.icon_name = "tiktora"' 'media.role = "alarm"' \
-    'media.name = "Tiktora alarm"'; do
+    'event.description = "Tiktora alarm"'; do
     grep -qF "$property" "$scratch_dir/properties" || fail "the beep's stream has no $property: $(cat "$scratch_dir/properties")"
 done
 pass "under $2, the beep's stream shows as the clock's alarm, with its name and icon"
