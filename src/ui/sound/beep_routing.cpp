@@ -7,18 +7,18 @@
 
 namespace tiktora {
 
-BeepRouting::Decision BeepRouting::ask(Clock::time_point at)
+BeepRouting::Decision BeepRouting::ask(Clock::time_point asked, Clock::time_point now)
 {
     switch (state) {
     case State::Ready:
-        return {Route::Play, false, keepPace(at)};
+        return {Route::Play, false, std::max(asked + keepPace(asked) - now, Clock::duration::zero())};
     case State::Unconnected:
         state = State::FirstConnecting;
-        waiting.push_back(at);
+        waiting.push_back(asked);
         return {Route::Wait, true};
     case State::FirstConnecting:
-        dropStale(at);
-        waiting.push_back(at);
+        dropStale(now);
+        waiting.push_back(asked);
         return {Route::Wait, false};
     case State::Lost:
         state = State::Reconnecting;
@@ -46,12 +46,12 @@ std::vector<BeepRouting::Clock::duration> BeepRouting::ready(Clock::time_point n
     return delays;
 }
 
-BeepRouting::Clock::duration BeepRouting::keepPace(Clock::time_point at)
+BeepRouting::Clock::duration BeepRouting::keepPace(Clock::time_point asked)
 {
-    if (at - lastAsked >= PauseThatCatchesUp) {
+    if (asked - lastAsked >= PauseThatCatchesUp) {
         behind = Clock::duration::zero();
     }
-    lastAsked = at;
+    lastAsked = asked;
     return behind;
 }
 

@@ -33,8 +33,8 @@ public:
         Clock::duration after{}; // a beep to play: how long from now to play it
     };
 
-    // A beep asked for at `at`.
-    Decision ask(Clock::time_point at);
+    // A beep asked for at `asked`, which comes to be routed `now`.
+    Decision ask(Clock::time_point asked, Clock::time_point now);
 
     // The tone is on the server. Returns, for each beep that waited and is still fresh at `now`,
     // how long from now to play it: the first at once, the others as far after it as they were
@@ -55,8 +55,8 @@ private:
     enum class State { Unconnected, FirstConnecting, Ready, Lost, Reconnecting };
 
     void dropStale(Clock::time_point now);
-    // How long after its asking, at `at`, a beep on a ready connection is played.
-    Clock::duration keepPace(Clock::time_point at);
+    // How long after its asking, at `asked`, a beep on a ready connection is played.
+    Clock::duration keepPace(Clock::time_point asked);
 
     State state = State::Unconnected;
     std::vector<Clock::time_point> waiting; // when each waiting beep was asked for, oldest first

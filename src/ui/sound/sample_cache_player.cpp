@@ -101,13 +101,13 @@ SampleCachePlayer::~SampleCachePlayer()
     }
 }
 
-bool SampleCachePlayer::play()
+bool SampleCachePlayer::play(BeepRouting::Clock::time_point asked)
 {
     if (!loop) {
         return false;
     }
     const LoopLock lock(loop.get());
-    const BeepRouting::Decision decision = routing.ask(BeepRouting::Clock::now());
+    const BeepRouting::Decision decision = routing.ask(asked, BeepRouting::Clock::now());
     if (decision.connect && !connect()) {
         return false;
     }

@@ -34,9 +34,9 @@ public:
     SampleCachePlayer(SampleCachePlayer&&) = delete;
     SampleCachePlayer& operator=(SampleCachePlayer&&) = delete;
 
-    // Plays one beep, or has it wait for the first connection; false when no server is there to
-    // play it.
-    bool play();
+    // Plays one beep asked for at `asked`, or has it wait for the first connection; false when no
+    // server is there to play it.
+    bool play(BeepRouting::Clock::time_point asked);
 
 private:
     struct LoopDeleter {

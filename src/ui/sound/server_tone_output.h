@@ -21,7 +21,7 @@ public:
     ~ServerToneOutput() override = default;
     Q_DISABLE_COPY_MOVE(ServerToneOutput)
 
-    bool beep() override;
+    bool beep(std::chrono::steady_clock::time_point asked) override;
 
 private:
     SampleCachePlayer player;
