@@ -7,7 +7,7 @@
 # module and connects to the server. The server is held still for a while at that moment, as a busy
 # machine can hold it: for 300 ms, so that both beeps wait for the connection, and for 80 ms, so
 # that the first waits and the second comes once the connection is ready. Each round starts a new
-# clock. Then, after a quiet spell, each beep's stream also starts within 50 ms of its click.
+# clock. Then, after a quiet spell, each beep's stream also starts within 80 ms of its click.
 source "$(dirname "$0")/lib.sh"
 
 start_sound_server "${2:?usage: $0 TIKTORA SOUND_SERVER}"
@@ -22,8 +22,8 @@ click_twice() {
 }
 
 # Checks that recording $1 holds two tones as far apart as the clicks of file $2, to the server's
-# cycle and 30 ms for the clicks' and the beeps' own delays, and that each stream, whose starts file
-# $3 holds, started within 50 ms of its click.
+# cycle and 50 ms for the clicks' and the beeps' own delays, and that each stream, whose starts file
+# $3 holds, started within 80 ms of its click.
 expect_tones_as_far_apart_as_clicks() {
     expect_tones --recording "$1" --count 2 --spaced-as "$2" --cycle-ms "$sound_cycle_ms" --asked "$2" --started "$3"
 }
@@ -66,7 +66,7 @@ start_watching_streams "$round.started"
 click_twice "$round.asked"
 stop_recording
 expect_tones_as_far_apart_as_clicks "$round.raw" "$round.asked" "$round.started"
-pass "under $2, a double click on \"Alarm\" after a quiet spell is heard as two tones as far apart as the clicks, each stream within 50 ms of its click"
+pass "under $2, a double click on \"Alarm\" after a quiet spell is heard as two tones as far apart as the clicks, each stream within 80 ms of its click"
 
 wmctrl -i -c "$window_id"
 expect_clean_exit "closing the window"

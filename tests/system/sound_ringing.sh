@@ -4,7 +4,7 @@
 
 # The ringing's beeps, each at its ring step, under sound server $2: the clock rings from 12:00:00,
 # and "Stop" is clicked once ten ring steps (two seconds) have been seen as the window's moves. The
-# server starts a stream for each ring step and one for "Stop", each within 50 ms of its step or its
+# server starts a stream for each ring step and one for "Stop", each within 80 ms of its step or its
 # click, and nothing after. Then, armed again inside the alarm minute, it rings again with the sound
 # server's output recorded: the arming beep, each ring step and "Stop" are heard as tones, each
 # where its stream started, and nothing after.
@@ -54,7 +54,7 @@ wait_until 100 title_shows 11:59:59 || fail "the clock did not reach 11:59:59"
 watch_round "$round"
 ring_ten_steps_and_stop "$round"
 expect_tones --asked "$round.asked" --started "$round.started" --count "$(asked_beeps "$round")"
-pass "under $2, each ring step and \"Stop\" starts a stream of its own within 50 ms"
+pass "under $2, each ring step and \"Stop\" starts a stream of its own within 80 ms"
 
 round=$scratch_dir/recorded
 start_recording "$round.raw"

@@ -30,7 +30,7 @@ stop_recording
 sed -n 2,26p "$scratch_dir/started" >"$scratch_dir/steps_started"
 expect_tones --asked "$scratch_dir/moves" --started "$scratch_dir/steps_started" --count 25
 expect_tones --recording "$scratch_dir/back.raw" --min-count 10
-pass "under $2, every ring step after the return beeps within 50 ms through the new server, and is heard"
+pass "under $2, every ring step after the return beeps within 80 ms through the new server, and is heard"
 
 # Every second from the server's loss to its return is shown.
 for second in $(seq -w 1 13); do

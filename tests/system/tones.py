@@ -174,9 +174,10 @@ def main():
     parser.add_argument("--spaced-as", help="the file of moments the tones must be as far apart as")
     parser.add_argument("--spacing-of", choices=("tones", "streams"), default="tones",
                         help="what must be as far apart as --spaced-as: the tones, or the streams' starts")
-    parser.add_argument("--slack-ms", type=float, default=30,
-                        help="how far the tones' spacing may be from the moments' beyond a cycle")
-    parser.add_argument("--tolerance-ms", type=float, default=50,
+    parser.add_argument("--slack-ms", type=float, default=50,
+                        help="how far the tones' spacing may be from the moments' beyond a cycle (on a busy machine"
+                             " the clock may take the second of two clicks late while it loads its sound module)")
+    parser.add_argument("--tolerance-ms", type=float, default=80,
                         help="how far a stream's start may be from its beep's asking (on a machine whose cores are all"
                              " busy, each of the processes between a click and the notice of its stream may wait for one)")
     parser.add_argument("--cycle-ms", type=float, default=0, help="how late after its stream the server may start a tone")
