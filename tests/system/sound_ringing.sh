@@ -22,7 +22,9 @@ watch_round() {
 }
 
 # Waits for a ringing until ten ring steps have moved the window, then clicks "Stop", and checks
-# that the window moves no more.
+# for a second that the window moves no more. A ring step under way when "Stop" came, or a move
+# noted late on a busy machine, may be noted up to 250 ms after the click; a ringing that went on
+# would move the window every 200 ms of that second. The moves up to then are ring steps asked for.
 ring_ten_steps_and_stop() {
     wait_until 100 has_lines "$1.moves" 1 || fail "the clock does not ring"
     local deadline=$((SECONDS + 4))
@@ -36,12 +38,12 @@ ring_ten_steps_and_stop() {
     # tone was once heard run into the step's.
     sleep 0.13
     click_noted "$1.asked"
-    cat "$1.moves" >>"$1.asked"
-    local steps
-    steps=$(wc -l <"$1.moves")
-    if wait_until 10 has_lines "$1.moves" $((steps + 1)); then
-        fail "the ringing goes on after \"Stop\""
-    fi
+    local stop
+    stop=$(tail -n 1 "$1.asked")
+    sleep 1 # the second watched
+    awk -v stop="$stop" '$1 > stop + 0.25 { late++ } END { exit late > 0 }' "$1.moves" \
+        || fail "the ringing goes on after \"Stop\": $(awk -v stop="$stop" '{ printf "%+.0f ms ", ($1 - stop) * 1000 }' "$1.moves")"
+    awk -v stop="$stop" '$1 <= stop + 0.25' "$1.moves" >>"$1.asked"
 }
 
 # How many beeps were asked for in round $1.
