@@ -36,6 +36,7 @@ BODY_MS = 10  # a beep's fade in and out, left out where its pitch is measured
 SPACING_TOLERANCE_MS = 30
 LENGTH_TOLERANCE_MS = 15
 PITCH_TOLERANCE_HZ = 20
+SAME_STEP_MS = 50  # moments this close are one step noted twice
 
 
 def read_samples(path):
@@ -217,7 +218,10 @@ def main():
                 print("each tone from its asking, the recording placed by the streams' starts (ms): "
                       + " ".join(f"{onset + offset - nearest(asked, start):+.1f}" for onset, start in zip(onsets, started)))
     elif onsets and asked:
-        steps = sorted(asked)
+        steps = []
+        for moment in sorted(asked):  # a move that the window manager reports twice is one step
+            if not steps or moment - steps[-1] > SAME_STEP_MS:
+                steps.append(moment)
         print("each tone from the first against each asking from the first (ms): "
               + " ".join(f"{(onset - onsets[0]) - (step - steps[0]):+.1f}" for onset, step in zip(onsets, steps)))
     for problem in problems(onsets, asked, started, arguments):
