@@ -3,15 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the clock costs while its alarm rings, with and without libfaketime. On a private Xvfb with
-# openbox and a PulseAudio null sink (the system tests' set-up, tests/system/lib.sh), the clock rings
+# openbox and PulseAudio as the system tests start it (tests/system/lib.sh), the clock rings
 # three times, each measured over SECONDS inside the alarm minute:
-#   faked clock, null sink  libfaketime starts its wall clock at 11:59:55 and the alarm, armed and
-#                           never stepped, rings from 12:00:00; libfaketime answers every reading of
-#                           the clock, and its work is part of the figure
-#   real clock, null sink   no libfaketime: the alarm is stepped to the coming minute of the real
-#                           clock and rings through it
-#   real clock, X bell      the same with no sound server, so that the beep is the X bell: what the
-#                           ring step costs without the sound output
+#   faked clock, PulseAudio  libfaketime starts its wall clock at 11:59:55 and the alarm, armed and
+#                            never stepped, rings from 12:00:00; libfaketime answers every reading
+#                            of the clock, and its work is part of the figure
+#   real clock, PulseAudio   no libfaketime: the alarm is stepped to the coming minute of the real
+#                            clock and rings through it
+#   real clock, X bell       the same with no sound server, so that the beep is the X bell: what
+#                            the ring step costs without the sound output
 # For each, bench/idle_profile/figures.py reports core_%, the time its threads spent on a CPU (the
 # scheduler's own count, /proc/PID/task/*/schedstat) as a share of one core, and wakeups/s, their
 # context switches a second; then both by thread. Beside the clock, over the same seconds, runs
@@ -85,13 +85,13 @@ ring_three_ways() {
     start_tiktora "${faked_time[@]}"
     click_at 232 316 # "Alarm"
     wait_until 100 title_shows 12:00:01 || fail "the faked clock did not reach 12:00:01"
-    measure "faked clock, null sink"
+    measure "faked clock, PulseAudio"
     stop_tiktora
 
     (( $(date +%-S) < 60 - seconds - 5 )) || sleep $((60 - $(date +%-S) + 1)) # the whole span inside one minute
     start_tiktora
     arm_for_coming_minute
-    measure "real clock, null sink"
+    measure "real clock, PulseAudio"
     stop_tiktora
 
     start_tiktora PULSE_SERVER=unix:/nonexistent

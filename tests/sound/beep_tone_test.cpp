@@ -13,12 +13,15 @@
 namespace tiktora {
 namespace {
 
-// 100 ms at 48 kHz; 880 Hz is 88 periods in that time, so the wave changes sign 175 times
-// between its first and its last sample; half of full scale is 16,383.
-TEST(BeepTone, IsA100MillisecondTone880HertzAtHalfOfFullScaleWithSoftEdges)
+// 100 ms at 48 kHz is 4800 samples; 880 Hz is 88 periods in that time, so the wave changes sign
+// 175 times between its first and its last sample; half of full scale is 16,383. Silence follows up
+// to three cycles of 2048 samples, 6144 samples, so that PipeWire plays all of the tone.
+TEST(BeepTone, IsA100MillisecondTone880HertzAtHalfOfFullScaleWithSoftEdgesThenSilenceToWholeCycles)
 {
-    const std::vector<std::int16_t> tone = beepTone();
-    ASSERT_EQ(tone.size(), 4800U);
+    const std::vector<std::int16_t> samples = beepTone();
+    ASSERT_EQ(samples.size(), 6144U);
+    EXPECT_TRUE(std::all_of(samples.begin() + 4800, samples.end(), [](std::int16_t s) { return s == 0; }));
+    const std::vector<std::int16_t> tone(samples.begin(), samples.begin() + 4800);
 
     std::size_t signChanges = 0;
     for (std::size_t i = 1; i < tone.size(); ++i) {

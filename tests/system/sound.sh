@@ -2,26 +2,43 @@
 # SPDX-FileCopyrightText: 2026 The Tiktora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The beep heard under sound server $2: while the alarm rings, the recording of the server's output
-# holds a tone of about 880 Hz, about 100 ms long, about five times a second; and each beep's stream
-# shows in the desktop's sound settings under the clock's name and icon, as an event sound.
+# The beep heard under sound server $2: the idle clock maps no sound library until its first beep;
+# while the alarm rings, the recording of the server's output holds a tone of about 880 Hz, about
+# 100 ms long, five times a second; the tone is uploaded into the server's sample cache once, at the
+# first beep, not again for each beep; and each beep's stream shows in the desktop's sound settings
+# under the clock's name and icon, as an alarm.
 source "$(dirname "$0")/lib.sh"
 
-start_armed_with_sound "2026-12-12 11:59:57" "${2:?usage: $0 TIKTORA SOUND_SERVER}"
+start_sound_server "${2:?usage: $0 TIKTORA SOUND_SERVER}"
+start_x_server
+start_window_manager
+fake_time_at "2026-12-12 11:59:57"
+start_tiktora "${faked_time[@]}"
+
+# Whether the clock has mapped its sound module and the sound server's client library.
+maps_sound_libraries() {
+    grep -q '/libtiktora-sound\.so' "/proc/$tiktora_pid/maps" && grep -q '/libpulse\.so' "/proc/$tiktora_pid/maps"
+}
+if grep -E '/lib(tiktora-sound|pulse)\.so' "/proc/$tiktora_pid/maps"; then
+    fail "the idle clock maps a sound library before its first beep"
+fi
+start_watching_server "on sample-cache" "$scratch_dir/uploads"
+click_at 232 316 # "Alarm": the first beep
+wait_until 50 maps_sound_libraries || fail "after its first beep the clock maps no sound module or no libpulse"
+pass "under $2, the idle clock maps no sound library until its first beep, and maps them at it"
 
 recording=$scratch_dir/ringing.raw
 wait_until 100 title_shows 11:59:59 || fail "the clock did not reach 11:59:59"
 start_recording "$recording"
 wait_until 100 title_shows 12:00:03 || fail "the clock did not reach 12:00:03"
 stop_recording
+expect_tones --recording "$recording" --min-count 10 --spacing-ms 200 --length-ms 100 --hertz 880
+pass "under $2, the ringing is heard five times a second, each tone 100 ms at 880 Hz"
 
-read -r tones per_second milliseconds hertz < <(od -An -v -td2 -w2 "$recording" | awk -f "$(dirname "$0")/tone_count.awk")
-echo "heard $tones tones, $per_second a second, $milliseconds ms each, at $hertz Hz"
-[ "$tones" -ge 10 ] || fail "too few tones"
-awk -v r="$per_second" 'BEGIN { exit !(r >= 4 && r <= 6) }' || fail "not about five tones a second"
-awk -v m="$milliseconds" 'BEGIN { exit !(m >= 70 && m <= 130) }' || fail "tones not about 100 ms long"
-awk -v f="$hertz" 'BEGIN { exit !(f >= 850 && f <= 910) }' || fail "pitch not about 880 Hz"
-pass "under $2, the ringing is heard about five times a second"
+uploads=$(wc -l <"$scratch_dir/uploads")
+echo "$uploads sample-cache events from the first beep to the ringing's fourth second"
+[ "$uploads" -eq 1 ] || fail "the tone was uploaded $uploads times, not once, for one connection"
+pass "under $2, the tone is uploaded into the sample cache once for all the beeps of one connection"
 
 # A beep's stream lives for about a tenth of a second: its properties are read while one plays.
 beep_properties() {
@@ -32,10 +49,11 @@ beep_properties() {
         END { if (mine) printf "%s", block }' >"$scratch_dir/properties" && [ -s "$scratch_dir/properties" ]
 }
 wait_until 100 beep_properties || fail "no beep's stream seen while the alarm rings"
-for property in 'application.name = "Tiktora"' 'application.icon_name = "tiktora"' 'media.role = "event"'; do
-    grep -qF "$property" "$scratch_dir/properties" || fail "the beep's stream has no $property"
+for property in 'application.name = "Tiktora"' 'application.icon_name = "tiktora"' 'media.role = "alarm"' \
+    'event.description = "Tiktora alarm"'; do
+    grep -qF "$property" "$scratch_dir/properties" || fail "the beep's stream has no $property: $(cat "$scratch_dir/properties")"
 done
-pass "under $2, the beep's stream shows as the clock's event sound, with its name and icon"
+pass "under $2, the beep's stream shows as the clock's alarm, with its name and icon"
 
 wmctrl -i -c "$window_id"
 expect_clean_exit "closing the window while the alarm rings"

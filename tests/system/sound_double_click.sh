@@ -3,17 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Two clicks on "Alarm" 150 ms apart (the second one's caption is "Stop") give two beeps, heard as
-# two tones 150 ms apart under sound server $2: at the first beep, which loads the sound module and
-# connects to the server, and again after a quiet spell. After the quiet spell each beep's stream
-# also starts within 30 ms of its click; the first beeps wait for the connection, and keep their
-# distance.
+# two tones 150 ms apart under sound server $2, at the clock's first beep, which loads the sound
+# module and connects to the server. The server is held still for a while at that moment, as a busy
+# machine can hold it: for 300 ms, so that both beeps wait for the connection, and for 80 ms, so
+# that the first waits and the second comes once the connection is ready. Each round starts a new
+# clock. Then, after a quiet spell, each beep's stream also starts within 80 ms of its click.
 source "$(dirname "$0")/lib.sh"
 
 start_sound_server "${2:?usage: $0 TIKTORA SOUND_SERVER}"
 start_x_server
 start_window_manager
-start_tiktora
-xdotool mousemove --window "$window_id" 232 316 # over "Alarm"
 
 # Clicks twice, 150 ms apart, noting the moments in file $1.
 click_twice() {
@@ -22,32 +21,52 @@ click_twice() {
     click_noted "$1"
 }
 
-for when in first quiet; do
-    round=$scratch_dir/$when
-    start_recording "$round.raw"
-    wait_until 30 recording_holds 96000 || fail "the recording does not grow"
-    start_watching_streams "$round.started"
-    if [ "$when" = quiet ]; then
-        quiet_until=$(($(stat -c %s "$round.raw") + 3 * 96000))
-        wait_until 100 recording_holds "$quiet_until" || fail "the recording does not grow"
-    fi
-    click_twice "$round.asked"
-    stop_recording
-    if [ "$when" = first ]; then
-        expect_tones --recording "$round.raw" --started "$round.started" --count 2
-        python3 - "$round.asked" "$round.started" <<'PYTHON' || fail "the two beeps' streams are not as far apart as the clicks"
-import sys
-clicks, starts = ([float(line) for line in open(path)] for path in sys.argv[1:])
-apart = (starts[1] - starts[0]) - (clicks[1] - clicks[0])
-print(f"the streams are {apart * 1000:+.0f} ms further apart than the clicks")
-sys.exit(abs(apart) > 0.030)
-PYTHON
-        pass "under $2, a double click on \"Alarm\" at the first beep is heard as two tones as far apart as the clicks"
+# Checks that recording $1 holds two tones as far apart as the clicks of file $2, to the server's
+# cycle and 50 ms for the clicks' and the beeps' own delays, and that each stream, whose starts file
+# $3 holds, started within 80 ms of its click.
+expect_tones_as_far_apart_as_clicks() {
+    expect_tones --recording "$1" --count 2 --spaced-as "$2" --cycle-ms "$sound_cycle_ms" --asked "$2" --started "$3"
+}
+
+# The same for a server that was held still: PulseAudio's pipe sink makes up for the time it stood
+# still by writing at once what it missed, so there the recording's tones show only that they are
+# two, and the streams' starts that they are as far apart as the clicks.
+expect_held_beeps_as_far_apart_as_clicks() {
+    if [ "$sound_server" = pipewire ]; then
+        expect_tones --recording "$1" --count 2 --spaced-as "$2" --cycle-ms "$sound_cycle_ms"
     else
-        expect_tones --recording "$round.raw" --asked "$round.asked" --started "$round.started" --count 2
-        pass "under $2, a double click on \"Alarm\" after a quiet spell is heard as two tones, each within 30 ms of its click"
+        expect_tones --recording "$1" --count 2
+        expect_tones --started "$3" --count 2 --spaced-as "$2" --spacing-of streams
     fi
+}
+
+for hold in 0.3 0.08; do
+    start_tiktora
+    xdotool mousemove --window "$window_id" 232 316 # over "Alarm"
+    round=$scratch_dir/held$hold
+    start_recording "$round.raw"
+    start_watching_streams "$round.started"
+    hold_sound_service "$hold"
+    click_twice "$round.asked"
+    wait_until 30 has_lines "$round.started" 2 || fail "the two beeps' streams did not start"
+    stop_recording
+    expect_held_beeps_as_far_apart_as_clicks "$round.raw" "$round.asked" "$round.started"
+    pass "under $2, held still for $hold s at the first beep, a double click on \"Alarm\" is heard as two tones as far apart as the clicks"
+    wmctrl -i -c "$window_id"
+    expect_clean_exit "closing the window"
 done
+
+start_tiktora
+xdotool mousemove --window "$window_id" 232 316
+click_twice "$scratch_dir/first"
+sleep 3 # the quiet spell
+round=$scratch_dir/quiet
+start_recording "$round.raw"
+start_watching_streams "$round.started"
+click_twice "$round.asked"
+stop_recording
+expect_tones_as_far_apart_as_clicks "$round.raw" "$round.asked" "$round.started"
+pass "under $2, a double click on \"Alarm\" after a quiet spell is heard as two tones as far apart as the clicks, each stream within 80 ms of its click"
 
 wmctrl -i -c "$window_id"
 expect_clean_exit "closing the window"

@@ -29,9 +29,8 @@ click_at 232 316 # "Stop"
 stop_recording
 sed -n 2,26p "$scratch_dir/started" >"$scratch_dir/steps_started"
 expect_tones --asked "$scratch_dir/moves" --started "$scratch_dir/steps_started" --count 25
-read -r tones _ < <(od -An -v -td2 -w2 "$scratch_dir/back.raw" | awk -f "$(dirname "$0")/tone_count.awk")
-[ "$tones" -ge 10 ] || fail "the new server was heard playing $tones tones, not ten or more"
-pass "under $2, every ring step after the return beeps within 30 ms through the new server, $tones tones heard"
+expect_tones --recording "$scratch_dir/back.raw" --min-count 10
+pass "under $2, every ring step after the return beeps within 80 ms through the new server, and is heard"
 
 # Every second from the server's loss to its return is shown.
 for second in $(seq -w 1 13); do

@@ -7,18 +7,18 @@
 
 namespace tiktora {
 
-BeepRouting::Decision BeepRouting::ask(Clock::time_point at)
+BeepRouting::Decision BeepRouting::ask(Clock::time_point asked, Clock::time_point now)
 {
     switch (state) {
     case State::Ready:
-        return {Route::Play, false};
+        return {Route::Play, false, std::max(asked + keepPace(asked) - now, Clock::duration::zero())};
     case State::Unconnected:
         state = State::FirstConnecting;
-        waiting.push_back(at);
+        waiting.push_back(asked);
         return {Route::Wait, true};
     case State::FirstConnecting:
-        dropStale(at);
-        waiting.push_back(at);
+        dropStale(now);
+        waiting.push_back(asked);
         return {Route::Wait, false};
     case State::Lost:
         state = State::Reconnecting;
@@ -38,14 +38,28 @@ std::vector<BeepRouting::Clock::duration> BeepRouting::ready(Clock::time_point n
     for (const Clock::time_point asked : waiting) {
         delays.push_back(asked - waiting.front());
     }
+    if (!waiting.empty()) {
+        lastAsked = waiting.back();
+        behind = now - waiting.front();
+    }
     waiting.clear();
     return delays;
+}
+
+BeepRouting::Clock::duration BeepRouting::keepPace(Clock::time_point asked)
+{
+    if (asked - lastAsked >= PauseThatCatchesUp) {
+        behind = Clock::duration::zero();
+    }
+    lastAsked = asked;
+    return behind;
 }
 
 void BeepRouting::lost()
 {
     state = State::Lost;
     waiting.clear();
+    behind = Clock::duration::zero();
 }
 
 void BeepRouting::dropStale(Clock::time_point now)

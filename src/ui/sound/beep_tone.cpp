@@ -33,8 +33,9 @@ double envelope(double seconds)
 std::vector<std::int16_t> beepTone()
 {
     constexpr auto count = static_cast<std::size_t>(ToneSeconds * ToneSampleRate);
+    constexpr std::size_t cycles = (count + LargestServerCycle - 1) / LargestServerCycle;
     constexpr double FullScale = std::numeric_limits<std::int16_t>::max();
-    std::vector<std::int16_t> samples(count);
+    std::vector<std::int16_t> samples(cycles * LargestServerCycle, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const double seconds = static_cast<double>(i) / ToneSampleRate;
         const double wave = std::sin(2 * std::numbers::pi * ToneHertz * seconds);

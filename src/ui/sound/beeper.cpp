@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <chrono>
 #include <utility>
 
 namespace tiktora {
@@ -35,10 +36,13 @@ Beeper::~Beeper()
 
 void Beeper::beep()
 {
+    // The moment of asking is taken before the module is loaded, which takes a while at the first
+    // beep: the beeps keep the distance they were asked at.
+    const auto asked = std::chrono::steady_clock::now();
     if (!std::exchange(loadTried, true)) {
         output = loadOutput();
     }
-    if (output == nullptr || !output->beep()) {
+    if (output == nullptr || !output->beep(asked)) {
         QApplication::beep();
     }
 }

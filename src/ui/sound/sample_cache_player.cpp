@@ -31,7 +31,10 @@ constexpr const char* SampleName = "tiktora-beep";
 constexpr const char* ApplicationName = "Tiktora";
 constexpr const char* ApplicationIconName = "tiktora";
 constexpr const char* BeepName = "Tiktora alarm";
-constexpr const char* EventRole = "event"; // set with the desktop's event sounds
+// An alarm's role, not an event sound's: the volume and mute that the desktop keeps for its system
+// (event) sounds leave the alarm as loud as the output, and the clock's own entry, which the sound
+// settings write when its beep is turned down while it plays, decides instead.
+constexpr const char* AlarmRole = "alarm";
 
 using Properties = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -73,7 +76,7 @@ void SampleCachePlayer::PropertiesDeleter::operator()(pa_proplist* properties) c
 
 SampleCachePlayer::SampleCachePlayer()
     : tone(beepTone()),
-      beepProperties(newProperties({{PA_PROP_MEDIA_ROLE, EventRole},
+      beepProperties(newProperties({{PA_PROP_MEDIA_ROLE, AlarmRole},
                                     {PA_PROP_EVENT_ID, SampleName},
                                     {PA_PROP_MEDIA_NAME, BeepName},
                                     {PA_PROP_EVENT_DESCRIPTION, BeepName}}))
@@ -98,18 +101,18 @@ SampleCachePlayer::~SampleCachePlayer()
     }
 }
 
-bool SampleCachePlayer::play()
+bool SampleCachePlayer::play(BeepRouting::Clock::time_point asked)
 {
     if (!loop) {
         return false;
     }
     const LoopLock lock(loop.get());
-    const BeepRouting::Decision decision = routing.ask(BeepRouting::Clock::now());
+    const BeepRouting::Decision decision = routing.ask(asked, BeepRouting::Clock::now());
     if (decision.connect && !connect()) {
         return false;
     }
     if (decision.route == Route::Play) {
-        playNow();
+        playAfter(decision.after);
     }
     return decision.route != Route::Bell;
 }
@@ -201,11 +204,7 @@ void SampleCachePlayer::uploadChanged(pa_stream* upload, void* player)
 void SampleCachePlayer::toneOnServer()
 {
     for (const BeepRouting::Clock::duration delay : routing.ready(BeepRouting::Clock::now())) {
-        if (delay == BeepRouting::Clock::duration::zero()) {
-            playNow();
-        } else {
-            playAfter(std::chrono::duration_cast<std::chrono::microseconds>(delay));
-        }
+        playAfter(delay);
     }
 }
 
@@ -215,16 +214,23 @@ void SampleCachePlayer::playNow()
     if (context == nullptr) {
         return;
     }
-    // An invalid volume leaves it to the server: the level the user set for event sounds.
+    // An invalid volume leaves it to the server: the level the user set for the clock's alarm. The
+    // properties are given at the upload and again here: PulseAudio takes the play's, PipeWire lays
+    // the uploaded sample's over them.
     if (pa_operation* asked = pa_context_play_sample_with_proplist(context, SampleName, nullptr, PA_VOLUME_INVALID,
                                                                    beepProperties.get(), nullptr, nullptr)) {
         pa_operation_unref(asked);
     }
 }
 
-void SampleCachePlayer::playAfter(std::chrono::microseconds delay)
+void SampleCachePlayer::playAfter(BeepRouting::Clock::duration delay)
 {
-    const auto due = pa_rtclock_now() + static_cast<pa_usec_t>(delay.count());
+    if (delay <= BeepRouting::Clock::duration::zero() || context == nullptr) {
+        playNow();
+        return;
+    }
+    const auto due =
+        pa_rtclock_now() + static_cast<pa_usec_t>(std::chrono::ceil<std::chrono::microseconds>(delay).count());
     const auto timeUp = [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* player) {
         static_cast<SampleCachePlayer*>(player)->playNow();
         api->time_free(event);

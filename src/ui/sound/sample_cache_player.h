@@ -17,13 +17,13 @@ struct pa_threaded_mainloop;
 
 namespace tiktora {
 
-// Plays the beep as an event sound of the desktop's sound server (PulseAudio, or PipeWire through
+// Plays the beep as an alarm sound of the desktop's sound server (PulseAudio, or PipeWire through
 // its PulseAudio service): the tone is uploaded into the server's sample cache once a connection,
 // and each beep asks the server to play it, which it starts at once. The connection is the
 // program's own: when the server goes away, the next beep connects again.
 //
 // The client library runs its main loop on a thread of its own, which sleeps until the server
-// sends something or a beep that waited for the first connection is due. A call to play() takes
+// sends something or a beep kept back for its distance from the one before is due. A call to play() takes
 // that loop's lock for a moment and never waits on the server.
 class SampleCachePlayer final {
 public:
@@ -34,9 +34,9 @@ public:
     SampleCachePlayer(SampleCachePlayer&&) = delete;
     SampleCachePlayer& operator=(SampleCachePlayer&&) = delete;
 
-    // Plays one beep, or has it wait for the first connection; false when no server is there to
-    // play it.
-    bool play();
+    // Plays one beep asked for at `asked`, or has it wait for the first connection; false when no
+    // server is there to play it.
+    bool play(BeepRouting::Clock::time_point asked);
 
 private:
     struct LoopDeleter {
@@ -51,7 +51,7 @@ private:
     void dropConnection();
     void uploadTone();
     void playNow();
-    void playAfter(std::chrono::microseconds delay);
+    void playAfter(BeepRouting::Clock::duration delay);
     void toneOnServer();
     static void contextChanged(pa_context* context, void* player);
     static void uploadChanged(pa_stream* upload, void* player);

@@ -5,9 +5,9 @@
 
 namespace tiktora {
 
-bool ServerToneOutput::beep()
+bool ServerToneOutput::beep(std::chrono::steady_clock::time_point asked)
 {
-    return player.play();
+    return player.play(asked);
 }
 
 } // namespace tiktora

@@ -10,7 +10,7 @@
 
 namespace tiktora {
 
-// The sound module's output: the beep as an event sound of the desktop's sound server.
+// The sound module's output: the beep as an alarm sound of the desktop's sound server.
 class ServerToneOutput final : public QObject, public ToneOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TIKTORA_TONE_OUTPUT_IID)
@@ -21,7 +21,7 @@ public:
     ~ServerToneOutput() override = default;
     Q_DISABLE_COPY_MOVE(ServerToneOutput)
 
-    bool beep() override;
+    bool beep(std::chrono::steady_clock::time_point asked) override;
 
 private:
     SampleCachePlayer player;

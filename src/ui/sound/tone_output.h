@@ -5,6 +5,8 @@
 
 #include <QtPlugin>
 
+#include <chrono>
+
 namespace tiktora {
 
 // Where the alarm's beep is played. The desktop's sound libraries are large and a clock rarely
@@ -16,12 +18,12 @@ public:
     ToneOutput(const ToneOutput&) = delete;
     ToneOutput& operator=(const ToneOutput&) = delete;
 
-    // Plays one beep, or has it played once the sound server is reached; false when no sound server
-    // is there to play it.
-    virtual bool beep() = 0;
+    // Plays one beep asked for at `asked`, or has it played once the sound server is reached; false
+    // when no sound server is there to play it.
+    virtual bool beep(std::chrono::steady_clock::time_point asked) = 0;
 };
 
 } // namespace tiktora
 
-#define TIKTORA_TONE_OUTPUT_IID "tiktora.ToneOutput/1"
+#define TIKTORA_TONE_OUTPUT_IID "tiktora.ToneOutput/2"
 Q_DECLARE_INTERFACE(tiktora::ToneOutput, TIKTORA_TONE_OUTPUT_IID)
