@@ -35,7 +35,7 @@ void StartupNotification::end() const
         return;
     }
     // The message goes to the root window in pieces of 20 bytes, the first as _NET_STARTUP_INFO_BEGIN
-    // and the rest as _NET_STARTUP_INFO, its closing NUL included (the start-up notification spec).
+    // and the rest as _NET_STARTUP_INFO, its closing NUL included, as desktop launchers read it.
     xcb_connection_t* x11 = x11Application->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
     const QByteArray message = "remove: ID=" + id;
