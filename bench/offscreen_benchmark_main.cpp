@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/fonts.h"
+#include "desktop/widgets/fonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

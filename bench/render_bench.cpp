@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/widgets/pictures.h"
 #include "paint_counter.h"
 #include "shown_main_window.h"
-#include "ui/qt/pictures.h"
 
 #include <QCoreApplication>
 #include <QImage>

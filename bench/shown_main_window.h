@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/qt/desktop_session.h"
+#include "desktop/host/desktop_session.h"
 
 #include <QTime>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/session.h"
-#include "clock/place_hand.h"
+#include "behaviour/clock/place_hand.h"
+#include "behaviour/session/session.h"
 #include "fake_desktop.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "alarm/alarm_setting.h"
+#include "behaviour/alarm/alarm_setting.h"
 
 #include "fake_desktop.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/session.h"
+#include "behaviour/session/session.h"
 
 #include "fake_desktop.h"
 

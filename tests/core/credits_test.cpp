@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "credits/credits.h"
+#include "behaviour/credits/credits.h"
 
 #include "fake_credits_window.h"
 

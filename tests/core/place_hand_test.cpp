@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clock/place_hand.h"
+#include "behaviour/clock/place_hand.h"
 
 #include <gtest/gtest.h>
 

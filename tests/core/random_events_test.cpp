@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/session.h"
-#include "clock/hour_angle.h"
-#include "credits/credits.h"
+#include "behaviour/clock/hour_angle.h"
+#include "behaviour/credits/credits.h"
+#include "behaviour/session/session.h"
 
 #include "alarm_steps.h"
 #include "fake_desktop.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "alarm/alarm_setting.h"
-#include "alarm/ringing.h"
-#include "clock/tick.h"
+#include "behaviour/alarm/alarm_setting.h"
+#include "behaviour/alarm/ringing.h"
+#include "behaviour/clock/tick.h"
 
 #include "alarm_steps.h"
 #include "fake_desktop.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/session.h"
+#include "behaviour/session/session.h"
 
-#include "alarm/alarm_rule.h"
+#include "behaviour/alarm/alarm_rule.h"
 
 #include "alarm_steps.h"
 #include "fake_desktop.h"

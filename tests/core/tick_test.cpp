@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clock/tick.h"
+#include "behaviour/clock/tick.h"
 
 #include "alarm_steps.h"
 #include "fake_desktop.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/on_top.h"
-#include "app/window_events.h"
+#include "behaviour/window/on_top.h"
+#include "behaviour/window/window_events.h"
 
 #include "fake_desktop.h"
 

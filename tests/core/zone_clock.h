@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/seams/wall_clock.h"
+#include "behaviour/seams/wall_clock.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "credits/credits.h"
+#include "behaviour/credits/credits.h"
 
 #include <memory>
 #include <string>

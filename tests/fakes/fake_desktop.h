@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/session.h"
+#include "behaviour/session/session.h"
 #include "fake_clock.h"
 #include "fake_credits_window.h"
 #include "fake_regional_text.h"

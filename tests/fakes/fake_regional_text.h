@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/seams/regional_text.h"
+#include "behaviour/seams/regional_text.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/seams/window_frame.h"
+#include "behaviour/seams/window_frame.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // The main window's face bitmap, read byte by byte: its file format, its dial, and the dial
 // controls of the window lying on the ring and dots painted in it.
 
+#include "behaviour/model/form1.h"
 #include "bitmap_file.h"
-#include "ui/model/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Every `#include "..."` in src/ goes to its own folder or to one that layers.txt lets its folder
-# include; a file in a folder the table does not name fails too.
+# include; a file in a folder the table does not name fails too, and so does a table that lets a
+# folder include one it lists later (a higher layer).
 # Usage: layers.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(realpath "${1:?usage: $0 SOURCE_DIR}")
@@ -17,9 +18,15 @@ find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort | xargs grep -H '^#i
                 sub(/#.*/, "", line)
                 count = split(line, words, /[ \t]+/)
                 if (count == 0 || words[1] == "") continue
+                for (i = 2; i <= count; i++) {
+                    if (!(words[i] in known)) {
+                        print "layers.txt: " words[1] " may include " words[i] ", which is not a layer below it"
+                        bad = 1
+                    }
+                    allowed[words[1], words[i]] = 1
+                }
                 known[words[1]] = 1
                 allowed[words[1], words[1]] = 1
-                for (i = 2; i <= count; i++) allowed[words[1], words[i]] = 1
             }
         }
         # The deepest folder of the table that holds the path, or "" when none does.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qt/host.h"
-#include "ui/qt/fonts.h"
+#include "desktop/host/host.h"
+#include "desktop/widgets/fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

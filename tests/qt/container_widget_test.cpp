@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/container_widget.h"
+#include "desktop/widgets/container_widget.h"
 
 #include <QtTest>
 

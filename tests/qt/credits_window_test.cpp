@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qt/host.h"
-#include "credits/qt/form2_window.h"
-#include "ui/qt/fonts.h"
+#include "desktop/host/host.h"
+#include "desktop/widgets/fonts.h"
+#include "desktop/widgets/form2_window.h"
 
 #include <QApplication>
 #include <QLabel>

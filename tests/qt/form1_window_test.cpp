@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qt/host.h"
-#include "ui/qt/container_widget.h"
-#include "ui/qt/control_painter.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/pictures.h"
+#include "desktop/host/host.h"
+#include "desktop/widgets/container_widget.h"
+#include "desktop/widgets/control_painter.h"
+#include "desktop/widgets/fonts.h"
+#include "desktop/widgets/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/pictures.h"
+#include "desktop/widgets/pictures.h"
 
 #include <QFile>
 #include <QImage>

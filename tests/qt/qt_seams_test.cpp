@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/qt_regional_text.h"
-#include "ui/x11/qt_window_frame.h"
+#include "desktop/widgets/qt_regional_text.h"
+#include "desktop/x11/qt_window_frame.h"
 
 #include <QWidget>
 #include <QtTest>

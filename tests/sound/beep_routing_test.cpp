@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/sound/beep_routing.h"
+#include "desktop/sound/beep_routing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tiktora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/sound/beep_tone.h"
+#include "desktop/sound/beep_tone.h"
 
 #include <gtest/gtest.h>
 

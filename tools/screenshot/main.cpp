@@ -4,8 +4,8 @@
 // tiktora-screenshot: renders the clock's main window offscreen at a fixed time of day, after its
 // first tick, and saves the client area as a PNG file for the README.
 
-#include "app/qt/host.h"
-#include "ui/qt/fonts.h"
+#include "desktop/host/host.h"
+#include "desktop/widgets/fonts.h"
 
 #include <QApplication>
 #include <QEventLoop>
