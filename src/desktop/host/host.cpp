@@ -4,7 +4,6 @@
 #include "desktop/host/host.h"
 
 #include "behaviour/alarm/alarm_rule.h"
-
 #include "behaviour/clock/tick_schedule.h"
 
 #include <QAbstractButton>
