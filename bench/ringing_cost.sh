@@ -52,20 +52,14 @@ measure() {
         "$scratch_dir/report" >>"$scratch_dir/rounds.tsv"
 }
 
-# Clicks the main window at $1, $2 the number of times $3, which may be none.
-click_times() {
-    (($3 > 0)) || return 0
-    xdotool mousemove --window "$window_id" "$1" "$2" click --repeat "$3" --delay 30 1
-}
-
 # Arms the alarm and steps it to the minute that begins next on the real clock. The alarm starts at
 # 12:00, so 12 o'clock and the minute 0 take no step.
 arm_for_coming_minute() {
     local hour minute
     read -r hour minute <<<"$(date -d '+1 minute' '+%-I %-M')"
-    click_at 232 316 # "Alarm"
-    click_times 88 316 $((hour % 12)) # "Alarm hour"
-    click_times 376 316 "$minute"     # "Alarm minutes"
+    press Alarm
+    ((hour % 12 == 0)) || press "Alarm hour" $((hour % 12))
+    ((minute == 0)) || press "Alarm minutes" "$minute"
     wait_until 700 title_shows "$(date -d '+1 minute' '+%H:%M'):01" || fail "the coming minute did not come"
 }
 
@@ -83,7 +77,7 @@ tiktora_errors=/dev/null
 ring_three_ways() {
     fake_time_at "2026-12-12 11:59:55"
     start_tiktora "${faked_time[@]}"
-    click_at 232 316 # "Alarm"
+    press Alarm
     wait_until 100 title_shows 12:00:01 || fail "the faked clock did not reach 12:00:01"
     measure "faked clock, PulseAudio"
     stop_tiktora

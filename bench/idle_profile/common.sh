@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What every phase of the idle profile shares: its arguments, the system tests' helpers (tests/system/
-# lib.sh: X server, window manager, faked clock, the program's window), a working directory, and the
-# arithmetic, which figures.py does. Sourced by each phase; everything started is stopped at its exit.
+# lib.sh: X server, window manager, faked clock, the program and its controls), a working directory,
+# and the arithmetic, which figures.py does. Sourced by each phase; everything started is stopped at its exit.
 readonly usage="usage: $0 BUILD_DIR [SECONDS=60]"
 readonly build_dir=${1:?$usage}
 readonly duration_s=${2:-60}
@@ -31,9 +31,7 @@ trap 'exit 130' INT TERM
 unset WAYLAND_DISPLAY FAKETIME
 export QT_QPA_PLATFORM=xcb # every Qt program on the same X server, whatever the session is
 readonly no_sound_server=PULSE_SERVER=unix:/nonexistent
-readonly alarm_x=232 alarm_y=316 # "Alarm", in pixels of the main window's client area
-readonly minimise_x=512 minimise_y=9 # "_"
-readonly shake_tenths=20         # the ringing moves the window five times a second
+readonly shake_tenths=20 # the ringing moves the window five times a second
 
 # Stops a program started here and forgets its pid, which the system may give to another process.
 stop_started() {

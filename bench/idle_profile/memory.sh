@@ -27,8 +27,8 @@ profile_memory() {
     faked_clock set "$faked_clock_file" "$course" "$duration_s"
     fake_time_from_file "$faked_clock_file"
     start_tiktora "${faked_time[@]}" "$no_sound_server"
-    click_at "$alarm_x" "$alarm_y"
-    click_at "$minimise_x" "$minimise_y"
+    press Alarm
+    press _
     wait_until 100 has_window_state Iconic || fail "the clock's window did not minimise"
     rss_start=$(figures rss "$tiktora_pid")
     faked_clock drive "$faked_clock_file" "$course" "$duration_s"

@@ -22,7 +22,7 @@ readonly sound_quiet_s=4 # the last beeps' streams have long ended on the sound 
 start_ringing() {
     fake_time_at "2026-12-12 11:59:50"
     start_tiktora "${faked_time[@]}" "$@"
-    click_at "$alarm_x" "$alarm_y"
+    press Alarm
     wait_until 200 title_shows " 12:00:0[1-9]" || fail "the clock did not reach 12:00:01: $(window_title)"
     window_moves_within "$shake_tenths" || fail "the clock does not ring at 12:00"
 }
@@ -40,7 +40,7 @@ profile_ringing() {
 # the last beep has passed: the sound output is closed by then.
 profile_after_ringing() {
     start_ringing
-    click_at "$alarm_x" "$alarm_y" # "Stop"
+    press Stop
     sleep "$sound_quiet_s"
     window_moves_within "$shake_tenths" && fail "the clock still rings after \"Stop\""
     measure "$ringing_span_s" "tiktora=$tiktora_pid"

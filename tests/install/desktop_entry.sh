@@ -34,6 +34,6 @@ module=$(echo "$root"/usr/lib/*/tiktora/libtiktora-sound.so)
 [ -f "$module" ] || fail "the package holds no sound module"
 ! grep -q 'libpulse\|libtiktora-sound' "/proc/$tiktora_pid/maps" \
     || fail "the sound libraries are loaded before the first beep"
-click_at 232 316 # "Alarm" beeps
+press Alarm # the first beep
 wait_until 100 grep -qF "$module" "/proc/$tiktora_pid/maps" || fail "the first beep did not load $module"
 pass "the first beep loads the package's sound module"

@@ -13,8 +13,8 @@ fake_time_at "2026-12-12 07:29:30"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
 arm_at 7 30
-[ "$(pixel_at 143 318)" != "ff8000" ] || fail "hour label opaque before the alarm rings"
-click_at 512 9                                                        # "_"
+! hour_label_is_opaque || fail "hour label opaque before the alarm rings"
+press _
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
 pass "armed for 7:30 and minimised"
 
@@ -22,16 +22,20 @@ wait_until 400 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Nor
     || fail "the window did not come back at 07:30"
 pass "at 07:30 the window is back (WM_STATE Normal)"
 
+# Each reading notes the frame's place, or the hour label's colour, and tells whether both of the
+# ringing's looks have been seen.
 origins="" colours=""
-for _ in $(seq 12); do
+shaken() {
     origins+="$(frame_origin)|"
-    colours+="$(pixel_at 143 318)|"
-    sleep 0.07
-done
-grep -q "0 0|" <<<"$origins" && grep -q "1 1|" <<<"$origins" || fail "no shake: $origins"
+    [[ $origins == *"0 0|"* && $origins == *"1 1|"* ]]
+}
+flashed() {
+    colours+="$(pixel_of "hour label")|"
+    grep -q "ff8000" <<<"$colours" && grep -Eq "(^|\|)[0-9a-f]{6}\|" <<<"${colours//ff8000|/}"
+}
+wait_until 20 shaken || fail "no shake: $origins"
 pass "the window shakes between (0, 0) and (1, 1)"
-grep -q "ff8000" <<<"$colours" && grep -Eq "(^|\|)[0-9a-f]{6}\|" <<<"${colours//ff8000|/}" \
-    || fail "the hour label does not flash: $colours"
+wait_until 20 flashed || fail "the hour label does not flash: $colours"
 pass "the hour label flashes orange"
 
 stop_ringing_at_place

@@ -21,7 +21,7 @@ credits_window() {
     credits_windows | head -n 1
 }
 
-click_at 512 31 # "?"
+press "?"
 wait_until 100 credits_window || fail "\"?\" opened no credits window"
 credits_id=$(credits_window)
 LC_ALL=C.UTF-8 xprop -id "$credits_id" _NET_WM_NAME | grep -q 'Творчески колектив"$' || fail "credits window's title: $(xprop -id "$credits_id" _NET_WM_NAME)"
@@ -42,17 +42,21 @@ xdotool windowmove "$credits_id" 200 300
 wait_until 100 sh -c "[ \"\$(xwininfo -id $credits_id | awk '/Absolute upper-left Y/ {print \$4}')\" -gt 250 ]" \
     || fail "could not move the credits window"
 moved=$(frame_origin "$credits_id")
-click_at 512 31
-sleep 0.5
-[ "$(frame_origin "$credits_id")" = "$moved" ] || fail "\"?\" moved the open credits window to $(frame_origin "$credits_id")"
-[ "$(credits_windows | wc -l)" -eq 1 ] || fail "a second credits window"
+one_credits_window_at() {
+    [ "$(frame_origin "$credits_id")" = "$1" ] && [ "$(credits_windows | wc -l)" -eq 1 ]
+}
+press "?"
+holds_for 0.5 s one_credits_window_at "$moved" \
+    || fail "\"?\" moved the open credits window to $(frame_origin "$credits_id") or opened another: $(credits_windows | xargs)"
 pass "\"?\" again leaves the moved window where it is, and opens no second one"
 
 wmctrl -i -c "$window_id"
 wait_until 100 sh -c "! xwininfo -id $window_id | grep -q IsViewable" || fail "the main window did not close"
-sleep 0.5
-kill -0 "$tiktora_pid" || fail "closing the main window ended the program"
-credits_window >/dev/null || fail "closing the main window closed the credits window"
+runs_with_credits_window() {
+    kill -0 "$tiktora_pid" && [ "$(credits_window)" = "$credits_id" ]
+}
+holds_for 0.5 s runs_with_credits_window \
+    || fail "within 0.5 s of closing the main window, the program ended or closed its credits window: shown $(program_windows | xargs)"
 pass "closing the main window leaves the program running with the credits window"
 
 wmctrl -i -c "$credits_id"

@@ -53,10 +53,16 @@ xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "_NET
 wait_until 50 stands_above "$window_id" "$other_id" || fail "the active other window stands above the clock"
 pass "kept above the active window of another program"
 
+# The user clicks the other program's window, which takes the focus.
+click_other_program() {
+    xdotool mousemove --window "$other_id" 20 10 click 1
+    focus=$(xdotool getwindowfocus)
+}
+
 # --- Minimised by "_" after the alarm is set, as a user sets it; reading the window's pixels ---
 # (as screenshot tools do) must not change what "_" does.
-[ "$(pixel_at 143 318)" != ff8000 ] || fail "hour label opaque before the alarm rings"
-[ "$(pixel_at 244 159)" != ff8000 ] || fail "the face is orange at its centre"
+! hour_label_is_opaque || fail "hour label opaque before the alarm rings"
+[ "$(pixel_of "face centre")" != ff8000 ] || fail "the face is orange at its centre"
 # The user works in the clock's window to set the alarm. A window manager may keep the first click on
 # a window that has no focus for itself, as it gives the window the focus.
 xdotool windowactivate "$window_id"
@@ -65,12 +71,9 @@ arm_at 7 30
 # A click lands where it was aimed only while the window stays where it was put: a second window
 # manager on the display (one left over from an earlier test) would move it.
 frame_is_at "0 0" || fail "the frame moved to $(frame_origin) while the alarm was set"
-click_at 512 9                                                               # "_"
+press _
 wait_until 100 has_window_state Iconic || fail "\"_\" did not minimise: WM_STATE $(window_state)"
-for _ in $(seq 10); do
-    sleep 0.1
-    has_window_state Iconic || fail "minimised by \"_\", then $(window_state) again"
-done
+holds_for 1 s has_window_state Iconic || fail "minimised by \"_\", then $(window_state) again within a second"
 pass "\"_\" minimises on the first click, and the window stays minimised"
 
 # --- Brought back and minimised by the desktop's own means, as a task bar does ---
@@ -95,15 +98,13 @@ if [ "$(window_manager_field "$window_manager" 3)" = quietly ]; then
         || fail "bringing the window back took the focus from $focus (the other program) to $(xdotool getwindowfocus) (the clock is $window_id)"
     pass "bringing the window back leaves the focus with the other program"
 else
-    xdotool mousemove --window "$other_id" 20 10 click 1 # the user takes the focus back
-    focus=$(xdotool getwindowfocus)
+    click_other_program # the user takes the focus back
 fi
 if [ "$(window_manager_field "$window_manager" 4)" = raised ]; then
     wait_until 20 stands_above "$window_id" "$other_id" || fail "the ringing does not raise the window"
     pass "the ringing raises the window above the other program's window"
 else
-    sleep 1
-    stands_above "$other_id" "$window_id" || fail "$window_manager raised the window after all: update its line"
+    holds_for 1 s stands_above "$other_id" "$window_id" || fail "$window_manager raised the window after all: update its line"
     pass "$window_manager does not raise the window over the other program's window without activating it"
 fi
 
@@ -116,16 +117,16 @@ in_shake() {
     esac
 }
 wait_until 50 in_shake || fail "the window is not back at its place, but at $(frame_origin)"
+# Notes where the ringing has the frame, and whether the focus is still where it was.
 origins=""
-for round in $(seq 12); do
+shakes_with_focus_kept() {
     origins+="$(frame_origin)|"
-    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "the ringing took the focus (round $round)"
-    if [ "$round" -eq 6 ]; then
-        xdotool mousemove --window "$other_id" 20 10 click 1 # the user clicks the other window
-        focus=$(xdotool getwindowfocus)
-    fi
-    sleep 0.1
-done
+    [ "$(xdotool getwindowfocus)" = "$focus" ]
+}
+holds_for 1 s shakes_with_focus_kept || fail "the ringing took the focus from $focus to $(xdotool getwindowfocus)"
+click_other_program
+holds_for 1 s shakes_with_focus_kept \
+    || fail "the ringing took the focus from $focus to $(xdotool getwindowfocus) after a click on the other program"
 grep -q "0 0|" <<<"$origins" && grep -q "1 1|" <<<"$origins" || fail "no shake between (0, 0) and (1, 1): $origins"
 [ -z "$(tr '|' '\n' <<<"$origins" | grep -vx -e "0 0" -e "1 1" -e "0 1" -e "1 0" -e "")" ] \
     || fail "the shake leaves its place: $origins"
@@ -135,7 +136,7 @@ stop_ringing_at_place
 pass "\"Stop\" ends the ringing with the window back at (0, 0)"
 
 # --- The credits window in the top-right corner ---
-click_at 512 31 # "?"
+press "?"
 has_two_windows() {
     [ "$(program_windows | wc -l)" -eq 2 ]
 }

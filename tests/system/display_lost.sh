@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 
 ring_the_alarm() {
-    click_at 232 316 # "Alarm": never stepped, it rings from 12:00:00
+    press Alarm # never stepped, it rings from 12:00:00
     wait_until 100 sh -c "xprop -id $window_id _NET_WM_NAME | grep -q 12:00:01" || fail "the alarm time never came"
 }
 

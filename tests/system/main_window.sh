@@ -36,7 +36,7 @@ done
 wait_for_ticking_title
 pass "title ticks: '$(window_title)'"
 
-click_at 512 9
+press _
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Iconic'" || fail "\"_\" did not minimise"
 pass "\"_\" gives WM_STATE Iconic"
 

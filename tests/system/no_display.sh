@@ -37,8 +37,8 @@ fake_time_at "2026-12-12 11:59:57"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 wait_for_ticking_title
 pass "runs without a window manager: '$(window_title)'"
-click_at 512 9   # "_": no window manager to minimise it
-click_at 232 316 # "Alarm": never stepped, it rings from 12:00:00
+press _ # no window manager to minimise it
+press Alarm # never stepped, it rings from 12:00:00
 wait_until 100 hour_label_is_opaque || fail "no ringing without a window manager by '$(window_title)'"
 kill -0 "$tiktora_pid" || fail "the program died"
 pass "after \"_\", rings without a window manager at '$(window_title)'"

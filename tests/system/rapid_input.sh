@@ -10,32 +10,30 @@
 source "$(dirname "$0")/lib.sh"
 
 alarm_hand_colour=ffff80
-# Where the alarm hand, stepped by whole hours, crosses the circle of 70 pixels around the pivot
-# (244, 158.7): at 12, 1, 2 ... 11 o'clock. The other hands are shorter, the hour dots further out.
-dial_points=(244,89 279,98 305,124 314,159 305,194 279,219 244,229 209,219 183,194 174,159 183,124 209,98)
 
 # The alarm row of the main window as one checksum.
 alarm_row() {
-    xwd -silent -id "$window_id" | convert xwd:- -crop 440x32+40+300 rgb:- | md5sum
+    xwd -silent -id "$window_id" | convert xwd:- -crop "$alarm_row_area" rgb:- | md5sum
 }
 
-# Waits until the alarm row shows something other than $1, alike in two readings running (a repaint
-# is over), and sets row to it.
+# Whether the alarm row shows something other than $1, alike in two readings running (a repaint is
+# over); sets row to it.
+alarm_row_settled_other_than() {
+    row=$(alarm_row)
+    [ "$row" != "$1" ] && [ "$row" = "$(alarm_row)" ]
+}
+
+# Waits until the alarm row shows something other than $1, and sets row to it.
 wait_for_alarm_row_other_than() {
-    local before=$1
-    for _ in $(seq 50); do
-        row=$(alarm_row)
-        [ "$row" != "$before" ] && [ "$row" = "$(alarm_row)" ] && return 0
-        sleep 0.1
-    done
-    fail "the alarm row does not change from its look before the click"
+    wait_until 50 alarm_row_settled_other_than "$1" || fail "the alarm row does not change from its look before the click"
 }
 
 # The hours (0 for 12 o'clock) at which the alarm hand, stepped by whole hours, is seen.
 alarm_hand_hours() {
-    local format="" point colours hour
-    for point in "${dial_points[@]}"; do
-        format+="%[hex:p{$point}] "
+    local format="" hour colours x y
+    for hour in 12 {1..11}; do
+        point_of "alarm hand at $hour o'clock"
+        format+="%[hex:p{$x,$y}] "
     done
     read -ra colours < <(xwd -silent -id "$window_id" | convert xwd:- -format "$format" info:)
     for hour in "${!colours[@]}"; do
@@ -69,13 +67,13 @@ longest_title_pause() {
          END { if ($1 - since > longest) longest = $1 - since; printf "%.1f\n", longest }' "$1"
 }
 
-# click_storm NAME X Y: clicks at that point of the main window a thousand times a second for ten
+# click_storm CAPTION: clicks that control of the main window a thousand times a second for ten
 # seconds, in bursts of a hundred, then waits for the title to tick again; fails if the title stood
 # still for more than two seconds. Sets storm_report to the clicks sent and the rate reached.
 click_storm() {
-    local name=$1 titles recorder start now sent=0 pause
+    local name="\"$1\"" titles recorder start now sent=0 pause
     titles=$(mktemp)
-    xdotool mousemove --window "$window_id" "$2" "$3"
+    move_pointer_to "$1"
     record_titles >"$titles" &
     recorder=$!
     started_pids+=("$recorder")
@@ -112,13 +110,13 @@ wait_for_ticking_title
 
 # "Alarm": whichever way the last click went, the caption, the row and the alarm hand agree.
 row=$(alarm_row)
-click_at 232 316
+press Alarm
 wait_for_alarm_row_other_than "$row"
 armed_row=$row
-click_at 232 316
+press Stop
 wait_for_alarm_row_other_than "$armed_row"
 disarmed_row=$row
-click_storm '"Alarm"' 232 316
+click_storm Alarm
 wait_until 100 alarm_row_among "$armed_row" "$disarmed_row" \
     || fail "after the clicks the alarm row is neither armed nor disarmed"
 state=disarmed hand=""
@@ -126,7 +124,7 @@ state=disarmed hand=""
 [ "$(alarm_hand_hours)" = "$hand" ] || fail "$state, but the alarm hand is seen at '$(alarm_hand_hours)'"
 pass "after $storm_report: $state, the caption, the row and the alarm hand in step"
 if [ "$state" = disarmed ]; then
-    click_at 232 316
+    press Alarm
     wait_until 100 alarm_row_among "$armed_row" || fail "not armed again"
 fi
 
@@ -134,19 +132,19 @@ fi
 hour_rows=()
 row=$(alarm_row)
 for _ in $(seq 12); do
-    click_at 88 316
+    press "Alarm hour"
     wait_for_alarm_row_other_than "$row"
     hour_rows+=("$row")
 done
 [ "$(printf '%s\n' "${hour_rows[@]}" | sort -u | wc -l)" -eq 12 ] || fail "the twelve hours do not give twelve rows"
-click_storm '"Alarm hour"' 88 316
+click_storm "Alarm hour"
 wait_until 100 alarm_row_among "${hour_rows[@]}" || fail "after the clicks the alarm row shows none of the twelve hours"
 hour=$(($(alarm_row_among "${hour_rows[@]}") + 1))
 [ "$(alarm_hand_hours)" = "$((hour % 12))" ] || fail "hour $hour shown, alarm hand seen at '$(alarm_hand_hours)'"
 pass "after $storm_report: hour $hour shown and the alarm hand at $hour o'clock"
 
 # "?": one credits window, however many clicks.
-click_storm '"?"' 512 31
+click_storm "?"
 credits=$(program_windows | grep -vx "$window_id" || true)
 [ "$(grep -c . <<<"$credits")" -eq 1 ] || fail "credits windows: '$credits'"
 pass "after $storm_report: one credits window"
@@ -156,22 +154,22 @@ pass "after $storm_report: one credits window"
 (while :; do xdotool windowactivate "$window_id" 2>/dev/null; sleep 0.1; done) &
 bringing_back=$!
 started_pids+=("$bringing_back")
-click_storm '"_"' 512 9
+click_storm _
 kill "$bringing_back"
 xdotool windowactivate --sync "$window_id"
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q 'window state: Normal'" || fail "not brought back"
 [ "$(frame_origin)" = "0 0" ] || fail "the window moved to $(frame_origin)"
 xprop -id "$window_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "no longer kept above"
-# Openbox swallows a click that comes too soon (seen up to 0.4 s) after the last one on a window it
-# has just brought back.
+# The user's pause before the next click: openbox swallows a click that comes too soon (seen up to
+# 0.4 s) after the last one on a window it has just brought back.
 sleep 0.6
-click_at 512 9
+press _
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "\"_\" no longer minimises"
 pass "after $storm_report: at its place, kept above, and \"_\" minimises it"
 xdotool windowactivate --sync "$window_id"
 
 # "Alarm minutes": the program lives on and ticks; then it closes as ever.
-click_storm '"Alarm minutes"' 376 316
+click_storm "Alarm minutes"
 pass "after $storm_report: ticking"
 
 ! grep -q "^tiktora:" "$tiktora_errors" || fail "errors reported: $(cat "$tiktora_errors")"

@@ -39,7 +39,7 @@ start_tiktora -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$home"
 wait_for_ticking_title
 pass "ticks: '$(window_title)'"
 
-click_at 232 316 # "Alarm": never stepped, it rings from 12:00:00
+press Alarm # never stepped, it rings from 12:00:00
 wait_until 100 hour_label_is_opaque || fail "no ringing by $(window_title)"
 pass "rings at '$(window_title)'"
 

@@ -74,9 +74,7 @@ events=$(mktemp)
 started_pids+=($!)
 wait_until 100 grep -q listening "$events" || fail "the screen reader's listener did not start"
 
-click_at 232 316                                                               # "Alarm"
-xdotool mousemove --window "$window_id" 88 316 click --repeat 7 --delay 40 1   # "Alarm hour"
-xdotool mousemove --window "$window_id" 376 316 click --repeat 30 --delay 40 1 # "Alarm minutes"
+arm_at 7 30
 expect_object $'push button\tStop\tAlarm time 7:30'
 expect_object $'push button\tAlarm hour\tAlarm time 7:30'
 expect_object $'push button\tAlarm minutes\tAlarm time 7:30'

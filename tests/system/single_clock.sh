@@ -48,7 +48,7 @@ wait_until 50 frame_is_at "0 0" || fail "the frame is at $(frame_origin), not at
 xdotool windowactivate "$window_id"
 wait_until 50 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window_id ]" || fail "the clock's window takes no focus"
 arm_at 7 30
-click_at 512 9 # "_"
+press _
 wait_until 100 has_window_state Iconic || fail "\"_\" did not minimise: WM_STATE $(window_state)"
 pass "armed for 7:30 and minimised"
 
@@ -99,7 +99,7 @@ stop_ringing_at_place
 has_windows() {
     [ "$(program_windows | wc -l)" -eq "$1" ]
 }
-click_at 512 31 # "?"
+press "?"
 wait_until 100 has_windows 2 || fail "\"?\" opened no credits window"
 credits_id=$(program_windows | grep -vx "$window_id" | head -n 1)
 wmctrl -i -c "$window_id"

@@ -23,7 +23,7 @@ if grep -E '/lib(tiktora-sound|pulse)\.so' "/proc/$tiktora_pid/maps"; then
     fail "the idle clock maps a sound library before its first beep"
 fi
 start_watching_server "on sample-cache" "$scratch_dir/uploads"
-click_at 232 316 # "Alarm": the first beep
+press Alarm # the first beep
 wait_until 50 maps_sound_libraries || fail "after its first beep the clock maps no sound module or no libpulse"
 pass "under $2, the idle clock maps no sound library until its first beep, and maps them at it"
 

@@ -17,7 +17,7 @@ start_window_manager
 # Clicks twice, 150 ms apart, noting the moments in file $1.
 click_twice() {
     click_noted "$1"
-    sleep 0.15
+    sleep 0.15 # the user's pace
     click_noted "$1"
 }
 
@@ -42,7 +42,7 @@ expect_held_beeps_as_far_apart_as_clicks() {
 
 for hold in 0.3 0.08; do
     start_tiktora
-    xdotool mousemove --window "$window_id" 232 316 # over "Alarm"
+    move_pointer_to Alarm
     round=$scratch_dir/held$hold
     start_recording "$round.raw"
     start_watching_streams "$round.started"
@@ -57,9 +57,9 @@ for hold in 0.3 0.08; do
 done
 
 start_tiktora
-xdotool mousemove --window "$window_id" 232 316
+move_pointer_to Alarm
 click_twice "$scratch_dir/first"
-sleep 3 # the quiet spell
+sleep 3 # the quiet spell: the user does nothing for three seconds
 round=$scratch_dir/quiet
 start_recording "$round.raw"
 start_watching_streams "$round.started"

@@ -19,7 +19,7 @@ start_window_manager
 start_armed() {
     fake_time_at "2026-12-12 11:59:57"
     start_tiktora "${faked_time[@]}"
-    click_at 232 316 # "Alarm"
+    press Alarm
 }
 
 close_clock() {
@@ -53,11 +53,12 @@ started_pids+=("$muter")
 wait_until 50 grep -q watching "$scratch_dir/muting" || fail "stream_restore does not watch the streams"
 wait_until 100 title_shows 12:00:00 || fail "the clock did not reach 12:00:00"
 wait_until 30 grep -q muted "$scratch_dir/muting" || fail "no beep of the clock's was muted while it rang"
-# The beep that was muted may still be playing: what plays once it has ended is recorded.
-sleep 0.2
-start_recording "$scratch_dir/own.raw"
+# The beep that was muted may still be playing: what plays once it has ended is recorded, from the
+# start of the next beep's stream on, a ring step after the muted one, which lasts half as long.
 start_watching_streams "$scratch_dir/own.started"
-wait_until 30 has_lines "$scratch_dir/own.started" 10 || fail "the ringing does not go on"
+wait_until 10 has_lines "$scratch_dir/own.started" 1 || fail "the ringing does not go on after the beep that was muted"
+start_recording "$scratch_dir/own.raw"
+wait_until 30 has_lines "$scratch_dir/own.started" 11 || fail "the ringing does not go on"
 stop_recording 1
 expect_tones --recording "$scratch_dir/own.raw" --count 0
 "$stream_restore" read | sed 's/^/the server keeps: /'

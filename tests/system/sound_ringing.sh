@@ -12,13 +12,18 @@
 source "$(dirname "$0")/lib.sh"
 
 start_armed_with_sound "2026-12-12 11:59:57" "${2:?usage: $0 TIKTORA SOUND_SERVER}"
-xdotool mousemove --window "$window_id" 232 316 # over "Alarm", which reads "Stop" while armed
+move_pointer_to Stop # the "Alarm" button, which reads "Stop" while armed: each round clicks it there
 
 # Starts watching round $1: the moments go in files named $1.started (the streams' starts),
 # $1.moves (the window's moves) and $1.asked (the beeps asked for: ring steps and clicks).
 watch_round() {
     start_watching_streams "$1.started"
     start_watching_moves "$1.moves"
+}
+
+# Whether file $1 notes no move of the window later than 250 ms after moment $2.
+no_move_after() {
+    awk -v stop="$2" '$1 > stop + 0.25 { late++ } END { exit late > 0 }' "$1"
 }
 
 # Waits for a ringing until ten ring steps have moved the window, then clicks "Stop", and checks
@@ -40,8 +45,7 @@ ring_ten_steps_and_stop() {
     click_noted "$1.asked"
     local stop
     stop=$(tail -n 1 "$1.asked")
-    sleep 1 # the second watched
-    awk -v stop="$stop" '$1 > stop + 0.25 { late++ } END { exit late > 0 }' "$1.moves" \
+    holds_for 1 s no_move_after "$1.moves" "$stop" \
         || fail "the ringing goes on after \"Stop\": $(awk -v stop="$stop" '{ printf "%+.0f ms ", ($1 - stop) * 1000 }' "$1.moves")"
     awk -v stop="$stop" '$1 <= stop + 0.25' "$1.moves" >>"$1.asked"
 }

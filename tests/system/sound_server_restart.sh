@@ -25,7 +25,7 @@ pass "under $2, the ringing is heard through a new sound server within a second 
 # From the first beep on, ring steps each with its stream, for five seconds: a recorder that has
 # just connected to a new server may hear nothing of its first seconds.
 wait_until 70 has_lines "$scratch_dir/started" 26 || fail "the ringing does not go on through the new server"
-click_at 232 316 # "Stop"
+press Stop
 stop_recording
 sed -n 2,26p "$scratch_dir/started" >"$scratch_dir/steps_started"
 expect_tones --asked "$scratch_dir/moves" --started "$scratch_dir/steps_started" --count 25

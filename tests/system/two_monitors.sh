@@ -26,7 +26,7 @@ wait_until 50 main_window_in_corner \
     || fail "the main window's frame at ($left, $top), not at the primary monitor's top-left corner"
 pass "the main window's frame at the top-left corner of the primary monitor"
 
-click_at 512 31 # "?"
+press "?"
 credits_window() {
     program_windows | grep -vx "$window_id" | head -n 1
 }
