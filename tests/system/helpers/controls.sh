@@ -8,9 +8,10 @@
 # tests/system/lib.sh.
 #
 # The points come from the controls' rectangles (left, top, width, height) in twips in
-# src/ui/model/form1.cpp, at 15 twips a pixel; a control of the alarm row counts from the row's own
-# corner (Frame1 at 840, 4560: pixel 56, 304). Each point lies inside what it names, away from its
-# edges and, for a button, at the middle of the part shown. tests/qt reads the same places offscreen.
+# src/behaviour/model/form1.cpp, at 15 twips a pixel; a control of the alarm row counts from the
+# row's own corner (Frame1 at 840, 4560: pixel 56, 304). Each point lies inside what it names, away
+# from its edges and, for a button, at the middle of the part shown. tests/qt/alarm_window_test.cpp
+# clicks the same points on the offscreen window.
 #   "_"              Command6 at 7560, 0, 255 x 280: pixels 504-520 x 0-18
 #   "?"              Command4 at 7560, 333, 255 x 280: pixels 504-520 x 22-40
 #   "Alarm"          Command3 at 3000, 4560, 975 x 375: pixels 200-264 x 304-328; it reads "Stop"
