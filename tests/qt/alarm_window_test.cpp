@@ -38,9 +38,10 @@ private:
 namespace {
 
 const QColor Orange(255, 128, 0);
-// Points in Text5's and Text6's rectangles left of their digits: frame (56, 304) + label + (1, 6).
-const QPoint InsideHourLabel(143, 318);    // Text5 at (86, 8) in the frame
-const QPoint InsideMinutesLabel(271, 318); // Text6 at (214, 8)
+// Points in Text5's and Text6's rectangles one pixel in from their corners, above the digits
+// whatever they read: frame (56, 304) + label + (1, 1).
+const QPoint InsideHourLabel(143, 313);    // Text5 at (86, 8) in the frame
+const QPoint InsideMinutesLabel(271, 313); // Text6 at (214, 8)
 // The visible part of each alarm button, in the client area.
 const QPoint OnCommand3(232, 316);
 const QPoint OnCommand2(88, 316);
