@@ -13,7 +13,7 @@ fake_time_at "2026-12-12 07:29:30"
 start_tiktora "${faked_time[@]}" PULSE_SERVER=unix:/nonexistent
 
 arm_at 7 30
-! hour_label_is_opaque || fail "hour label opaque before the alarm rings"
+! label_opaque "hour label" || fail "hour label opaque before the alarm rings"
 press _
 wait_until 100 sh -c "xprop -id $window_id WM_STATE | grep -q Iconic" || fail "not minimised"
 pass "armed for 7:30 and minimised"

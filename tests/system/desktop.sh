@@ -61,7 +61,7 @@ click_other_program() {
 
 # --- Minimised by "_" after the alarm is set, as a user sets it; reading the window's pixels ---
 # (as screenshot tools do) must not change what "_" does.
-! hour_label_is_opaque || fail "hour label opaque before the alarm rings"
+! label_opaque "hour label" || fail "hour label opaque before the alarm rings"
 [ "$(pixel_of "face centre")" != ff8000 ] || fail "the face is orange at its centre"
 # The user works in the clock's window to set the alarm. A window manager may keep the first click on
 # a window that has no focus for itself, as it gives the window the focus.

@@ -39,6 +39,6 @@ wait_for_ticking_title
 pass "runs without a window manager: '$(window_title)'"
 press _ # no window manager to minimise it
 press Alarm # never stepped, it rings from 12:00:00
-wait_until 100 hour_label_is_opaque || fail "no ringing without a window manager by '$(window_title)'"
+wait_until 100 label_opaque "hour label" || fail "no ringing without a window manager by '$(window_title)'"
 kill -0 "$tiktora_pid" || fail "the program died"
 pass "after \"_\", rings without a window manager at '$(window_title)'"

@@ -40,7 +40,7 @@ wait_for_ticking_title
 pass "ticks: '$(window_title)'"
 
 press Alarm # never stepped, it rings from 12:00:00
-wait_until 100 hour_label_is_opaque || fail "no ringing by $(window_title)"
+wait_until 100 label_opaque "hour label" || fail "no ringing by $(window_title)"
 pass "rings at '$(window_title)'"
 
 wmctrl -i -c "$window_id"

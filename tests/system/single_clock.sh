@@ -90,7 +90,7 @@ expect_one_window
 
 # The alarm is still armed for 7:30: the clock rings then.
 set_faked_time "2026-12-12 07:29:58"
-wait_until 100 hour_label_is_opaque || fail "no ringing at 07:30: title '$(window_title)'"
+wait_until 100 label_opaque "hour label" || fail "no ringing at 07:30: title '$(window_title)'"
 pass "the alarm still rings at 7:30"
 stop_ringing_at_place
 

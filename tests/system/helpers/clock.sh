@@ -111,9 +111,10 @@ pixel_of() {
     pixel_at "$x" "$y"
 }
 
-# Whether the alarm hour label is opaque (orange behind its digits), as the ringing makes it by turns.
-hour_label_is_opaque() {
-    [ "$(pixel_of "hour label")" = ff8000 ]
+# Whether the alarm label named $1 is opaque (orange behind its digits), as the ringing makes the
+# hour label by turns.
+label_opaque() {
+    [ "$(pixel_of "$1")" = ff8000 ]
 }
 
 alarm_row_shown() {
@@ -131,7 +132,7 @@ arm_at() {
 
 # Whether the ringing is over with the window at its place, (0, 0), and the hour label clear.
 frame_is_at_place() {
-    frame_is_at "0 0" && ! hour_label_is_opaque
+    frame_is_at "0 0" && ! label_opaque "hour label"
 }
 
 # Presses "Stop" on a ringing main window and expects the ringing to end at once: the window back at
