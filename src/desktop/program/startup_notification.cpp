@@ -3,28 +3,13 @@
 
 #include "desktop/program/startup_notification.h"
 
+#include "desktop/x11/x11_requests.h"
+
 #include <QGuiApplication>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
 
 namespace tiktora {
-
-namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc): xcb's replies
-};
-
-xcb_atom_t atomNamed(xcb_connection_t* x11, std::string_view name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-} // namespace
 
 StartupNotification::StartupNotification() : id(qgetenv("DESKTOP_STARTUP_ID")) {}
 
@@ -37,14 +22,14 @@ void StartupNotification::end() const
     // The message goes to the root window in pieces of 20 bytes, the first as _NET_STARTUP_INFO_BEGIN
     // and the rest as _NET_STARTUP_INFO, its closing NUL included, as desktop launchers read it.
     xcb_connection_t* x11 = x11Application->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
+    const xcb_window_t root = rootWindow(x11);
     const QByteArray message = "remove: ID=" + id;
     xcb_client_message_event_t piece{};
     piece.response_type = XCB_CLIENT_MESSAGE;
     piece.format = 8;
     piece.window = root;
-    piece.type = atomNamed(x11, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t following = atomNamed(x11, "_NET_STARTUP_INFO");
+    piece.type = internAtom(x11, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t following = internAtom(x11, "_NET_STARTUP_INFO");
     constexpr qsizetype PieceBytes = sizeof piece.data.data8;
     const qsizetype length = message.size() + 1;
     for (qsizetype sent = 0; sent < length; sent += PieceBytes) {

@@ -29,6 +29,18 @@ xcb_connection_t* applicationConnection()
 
 } // namespace
 
+xcb_atom_t internAtom(xcb_connection_t* x11, std::string_view name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+        x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t rootWindow(xcb_connection_t* x11)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
+}
+
 X11Window::X11Window(xcb_connection_t* connection, xcb_window_t window) : x11(connection), native(window) {}
 
 std::optional<X11Window> X11Window::of(const QWidget& window)
@@ -52,18 +64,16 @@ xcb_atom_t X11Window::atom(std::string_view name) const
     if (const auto found = known.find(key); found != known.end()) {
         return found->second;
     }
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    if (!reply) {
-        return XCB_ATOM_NONE; // asked again next time
+    const xcb_atom_t atom = internAtom(x11, name);
+    if (atom != XCB_ATOM_NONE) { // else asked again next time
+        known.emplace(key, atom);
     }
-    known.emplace(key, reply->atom);
-    return reply->atom;
+    return atom;
 }
 
 xcb_window_t X11Window::root() const
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root;
+    return rootWindow(x11);
 }
 
 std::optional<std::array<int, 2>> X11Window::framePosition() const

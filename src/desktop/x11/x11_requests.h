@@ -14,6 +14,11 @@ class QWidget;
 
 namespace tiktora {
 
+// The atom of a name, asked of the X server (a round trip); XCB_ATOM_NONE when it gives no answer.
+[[nodiscard]] xcb_atom_t internAtom(xcb_connection_t* x11, std::string_view name);
+// The root window of the connection's screen.
+[[nodiscard]] xcb_window_t rootWindow(xcb_connection_t* x11);
+
 // A top-level window's native side on X11, for the requests to the window manager that Qt does not
 // make, or makes in a way that some window managers answer differently.
 class X11Window final {
